@@ -20,6 +20,6 @@ class RunState {
 //   BL_STATIC_FIELD(bool, GameplayScript::isGameStarted, false)
 #define BL_STATIC_FIELD(type, name, ...) \
   type name = __VA_ARGS__;               \
-  static ::bl::RunState::Registrar BL_CONCAT(bl_run_state_, __LINE__)([] { name = __VA_ARGS__; })
+  static ::bl::RunState::Registrar BL_CONCAT(bl_run_state_, __LINE__)([] { name = __VA_ARGS__; });
 
 }  // namespace bl
