@@ -1,0 +1,26 @@
+#include "Clips.h"
+
+#include "platform/audio/ClipNames.h"
+
+namespace soundgen {
+
+const std::vector<Recipe>& Recipes() {
+  namespace c = bl::clips;
+  static const std::vector<Recipe> all = {
+      {c::kClick, MakeClick},
+      {c::kHorn, MakeHorn},
+      {c::kIndicator, MakeIndicator},
+      {c::kEngine, MakeEngine},
+      {c::kSiren, MakeSiren},
+      {c::kCrash, MakeCrash},
+      {c::kLevelComplete, MakeLevelComplete},
+      {c::kLevelFailed, MakeLevelFailed},
+      {c::kChime, MakeChime},
+      {c::kFootsteps, MakeFootsteps},
+      {c::kTrain, MakeTrain},
+      {c::kDoor, MakeDoor},
+  };
+  return all;
+}
+
+}  // namespace soundgen
