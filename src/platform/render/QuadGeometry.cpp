@@ -1,0 +1,111 @@
+#include "platform/render/QuadGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+namespace bl::gfx {
+namespace {
+
+// Where the ray from the centre at this direction leaves the unit square (y down).
+glm::vec2 EdgePoint(const glm::vec2& dir) {
+  const float m = std::max(std::abs(dir.x), std::abs(dir.y));
+  return glm::vec2(0.5f) + dir * (0.5f / m);
+}
+
+glm::vec2 StartDirection(FillOrigin o) {
+  switch (o) {
+    case FillOrigin::Right:
+      return {1.0f, 0.0f};
+    case FillOrigin::Bottom:
+      return {0.0f, 1.0f};
+    case FillOrigin::Left:
+      return {-1.0f, 0.0f};
+    default:
+      return {0.0f, -1.0f};  // top
+  }
+}
+
+// Turns a y-down screen vector by degrees, clockwise as seen on screen.
+glm::vec2 TurnClockwise(const glm::vec2& v, float radians) {
+  const float c = std::cos(radians), s = std::sin(radians);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+std::vector<glm::vec2> RadialPolygon(float amount, FillOrigin origin, bool clockwise) {
+  const glm::vec2 start = StartDirection(origin);
+  const float sign = clockwise ? 1.0f : -1.0f;
+  const float end = amount * glm::two_pi<float>();
+  std::vector<glm::vec2> poly{glm::vec2(0.5f), EdgePoint(start)};
+  // The square's corners swept before the end angle, in sweep order.
+  float corners[4];
+  const glm::vec2 cornerDirs[4] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec2 d = cornerDirs[i];
+    const float cross = start.x * d.y - start.y * d.x, dot = glm::dot(start, d);
+    float a = std::atan2(cross, dot) * sign;  // clockwise angle on screen when sign is +1
+    if (a < 0.0f) a += glm::two_pi<float>();
+    corners[i] = a;
+  }
+  std::sort(corners, corners + 4);
+  for (float a : corners)
+    if (a < end) poly.push_back(EdgePoint(TurnClockwise(start, a * sign)));
+  poly.push_back(EdgePoint(TurnClockwise(start, end * sign)));
+  return poly;
+}
+
+}  // namespace
+
+std::vector<glm::vec2> QuadGeometry::FillPolygon(const QuadStyle& style) {
+  const float f = std::clamp(style.fillAmount, 0.0f, 1.0f);
+  const std::vector<glm::vec2> whole{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  if (style.fill == FillMethod::None) return whole;
+  if (f <= 0.0f) return {};
+  if (f >= 1.0f) return whole;
+  switch (style.fill) {
+    case FillMethod::Horizontal:
+      if (style.fillOrigin == FillOrigin::Right) return {{1 - f, 0}, {1, 0}, {1, 1}, {1 - f, 1}};
+      return {{0, 0}, {f, 0}, {f, 1}, {0, 1}};
+    case FillMethod::Vertical:
+      if (style.fillOrigin == FillOrigin::Top) return {{0, 0}, {1, 0}, {1, f}, {0, f}};
+      return {{0, 1 - f}, {1, 1 - f}, {1, 1}, {0, 1}};
+    case FillMethod::Radial360:
+      return RadialPolygon(f, style.fillOrigin, style.fillClockwise);
+    case FillMethod::None:
+      break;
+  }
+  return whole;
+}
+
+glm::vec2 QuadGeometry::ToScreen(const Rect2D& r, const glm::vec2& offset) {
+  if (r.rotation == 0.0f) return r.position + offset;
+  const glm::vec2 pivot = r.pivot * r.size;
+  return r.position + pivot + TurnClockwise(offset - pivot, glm::radians(r.rotation));
+}
+
+int QuadGeometry::Append(const Rect2D& rect, const QuadStyle& style, float kind,
+                         std::vector<Vertex2D>& out) {
+  if (!(rect.size.x > 0.0f) || !(rect.size.y > 0.0f)) return 0;
+  const std::vector<glm::vec2> poly = FillPolygon(style);
+  if (poly.size() < 3) return 0;
+  const glm::vec2 uv0(style.uvRect.x, style.uvRect.y), uv1(style.uvRect.z, style.uvRect.w);
+  auto vertex = [&](const glm::vec2& local) {
+    return Vertex2D{ToScreen(rect, local * rect.size), glm::mix(uv0, uv1, local), style.color,
+                    kind};
+  };
+  // A fan from the first point: the polygons above are convex or start at the centre.
+  const Vertex2D first = vertex(poly[0]);
+  Vertex2D prev = vertex(poly[1]);
+  int triangles = 0;
+  for (size_t i = 2; i < poly.size(); ++i) {
+    const Vertex2D next = vertex(poly[i]);
+    out.push_back(first);
+    out.push_back(prev);
+    out.push_back(next);
+    prev = next;
+    ++triangles;
+  }
+  return triangles;
+}
+
+}  // namespace bl::gfx

@@ -1,0 +1,34 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "platform/render/RenderTypes.h"
+
+namespace bl::gfx {
+
+// What the 2D layer sends to the GPU: triangles, three vertices each.
+struct Vertex2D {
+  glm::vec2 position;  // pixels
+  glm::vec2 uv;
+  glm::vec4 color;
+  float kind;  // kFlat, kSprite or kGlyph
+};
+
+// Triangles of a rectangle with its fill and rotation applied (no GL here).
+class QuadGeometry {
+ public:
+  static constexpr float kFlat = 0.0f;
+  static constexpr float kSprite = 1.0f;
+  static constexpr float kGlyph = 2.0f;
+
+  // Appends the visible part of the rectangle; returns the number of triangles added
+  // (0 for an empty size or a fill amount of 0).
+  static int Append(const Rect2D& rect, const QuadStyle& style, float kind,
+                    std::vector<Vertex2D>& out);
+  // The outline of the visible part in the rect's own 0..1 space (y down), in order round it.
+  static std::vector<glm::vec2> FillPolygon(const QuadStyle& style);
+  // A point given in pixels from the rect's unrotated top-left corner, on screen.
+  static glm::vec2 ToScreen(const Rect2D& rect, const glm::vec2& offset);
+};
+
+}  // namespace bl::gfx

@@ -1,0 +1,437 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/core/Log.h"
+#include "platform/render/Font.h"
+#include "platform/render/Frustum.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/TextLayout.h"
+#include "platform/render/ViewMath.h"
+#include "platform/render/gl/Batch2D.h"
+#include "platform/render/gl/GlMesh.h"
+#include "platform/render/gl/MeshPass.h"
+#include "platform/render/gl/ShadowMap.h"
+#include "platform/render/gl/SkyPass.h"
+#include "platform/render/gl/TextureTable.h"
+#include "platform/scene/Sprites.h"
+
+namespace bl::gfx {
+
+struct Renderer::Impl {
+  RendererOptions options;
+  std::vector<GlMesh> meshes;  // by id - 1
+  std::vector<MeshId> freeMeshes;
+  struct SharedMesh {
+    std::weak_ptr<const MeshData> data;
+    MeshId id;
+  };
+  std::unordered_map<const MeshData*, SharedMesh> sharedMeshes;
+  MeshId builtins[kBuiltinMeshCount] = {};
+  MeshPass meshPass;
+  ShadowMap shadowMap;
+  SkyPass sky;
+  Batch2D batch;
+  TextureTable textures;
+  std::unique_ptr<Font> font;
+  TextBlock textScratch;
+
+  int width = 1, height = 1;
+  GLint target = 0;  // framebuffer the frame draws into
+  DirectionalLight light;
+  glm::vec3 ambient{0.45f, 0.47f, 0.52f};
+  Fog fog;
+  std::vector<MeshInstance> instances;
+  std::vector<uint32_t> opaque, blended, casters;
+  std::vector<float> sortKeys;
+  FrameStats building, last;
+
+  ~Impl() {
+    for (auto& m : meshes) m.Release();
+    meshPass.Release();
+    shadowMap.Release();
+    sky.Release();
+    batch.Release();
+    textures.Release();
+  }
+
+  MeshId AddMesh(const MeshData& data, std::string* error) {
+    GlMesh mesh;
+    if (!mesh.Upload(data, error)) return kNoMesh;
+    if (!freeMeshes.empty()) {
+      const MeshId id = freeMeshes.back();
+      freeMeshes.pop_back();
+      meshes[id - 1] = mesh;
+      return id;
+    }
+    meshes.push_back(mesh);
+    return static_cast<MeshId>(meshes.size());
+  }
+
+  void FreeMesh(MeshId id) {
+    if (id == kNoMesh || id > meshes.size() || !meshes[id - 1].live()) return;
+    for (MeshId b : builtins)
+      if (b == id) return;
+    meshes[id - 1].Release();
+    freeMeshes.push_back(id);
+  }
+
+  void DropDeadSharedMeshes() {
+    for (auto it = sharedMeshes.begin(); it != sharedMeshes.end();) {
+      if (it->second.data.expired()) {
+        FreeMesh(it->second.id);
+        it = sharedMeshes.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  // Sorts indices so equal meshes sit together (a counting pass keeps it linear).
+  void GroupByMesh(std::vector<uint32_t>& order) {
+    if (order.size() < 2) return;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](uint32_t a, uint32_t b) { return instances[a].mesh < instances[b].mesh; });
+  }
+
+  void DrawView(const CameraView& view);
+};
+
+std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options, std::string* error) {
+  auto impl = std::make_unique<Impl>();
+  impl->options = options;
+  std::string why;
+  if (!impl->meshPass.Init(&why) || !impl->sky.Init(&why) || !impl->batch.Init(&why) ||
+      !impl->shadowMap.Init(options.shadowMapSize, &why)) {
+    if (error) *error = "the renderer cannot start: " + why;
+    return nullptr;
+  }
+  impl->textures.Init();
+  for (int k = 0; k < kBuiltinMeshCount; ++k) {
+    impl->builtins[k] = impl->AddMesh(Primitives::Builtin(static_cast<BuiltinMesh>(k)), &why);
+    if (impl->builtins[k] == kNoMesh) {
+      if (error) *error = "the renderer cannot build its meshes: " + why;
+      return nullptr;
+    }
+  }
+  if (!options.fontPath.empty()) {
+    impl->font = Font::Load(options.fontPath, &why);
+    if (!impl->font) LogError("Text will not be drawn: " + why);
+  }
+  return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Renderer::~Renderer() = default;
+
+void Renderer::BeginFrame(int width, int height) {
+  auto& s = *impl_;
+  s.width = std::max(width, 1);
+  s.height = std::max(height, 1);
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &s.target);
+  s.instances.clear();
+  s.batch.Clear();
+  s.building = FrameStats{};
+  s.DropDeadSharedMeshes();
+  glViewport(0, 0, s.width, s.height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+int Renderer::width() const {
+  return impl_->width;
+}
+int Renderer::height() const {
+  return impl_->height;
+}
+
+void Renderer::SetLight(const DirectionalLight& light) {
+  impl_->light = light;
+}
+void Renderer::SetAmbient(const glm::vec3& ambient) {
+  impl_->ambient = ambient;
+}
+void Renderer::SetFog(const Fog& fog) {
+  impl_->fog = fog;
+}
+
+MeshId Renderer::Builtin(BuiltinMesh kind) const {
+  const int k = static_cast<int>(kind);
+  return k >= 0 && k < kBuiltinMeshCount ? impl_->builtins[k] : kNoMesh;
+}
+
+MeshId Renderer::CreateMesh(const MeshData& mesh, std::string* error) {
+  return impl_->AddMesh(mesh, error);
+}
+
+MeshId Renderer::MeshFor(const std::shared_ptr<const MeshData>& mesh) {
+  if (!mesh) return kNoMesh;
+  auto& s = *impl_;
+  auto it = s.sharedMeshes.find(mesh.get());
+  if (it != s.sharedMeshes.end()) {
+    if (it->second.data.lock() == mesh) return it->second.id;
+    s.FreeMesh(it->second.id);  // an old mesh freed and a new one at the same address
+    s.sharedMeshes.erase(it);
+  }
+  std::string why;
+  const MeshId id = s.AddMesh(*mesh, &why);
+  if (id == kNoMesh) {
+    LogErrorOnce("A mesh cannot be drawn: " + why);
+    return kNoMesh;
+  }
+  s.sharedMeshes[mesh.get()] = {mesh, id};
+  return id;
+}
+
+void Renderer::DestroyMesh(MeshId id) {
+  impl_->FreeMesh(id);
+}
+
+void Renderer::DrawMesh(MeshId mesh, const glm::mat4& world, const glm::vec4& color,
+                        const DrawFlags& flags) {
+  auto& s = *impl_;
+  if (mesh == kNoMesh || mesh > s.meshes.size() || !s.meshes[mesh - 1].live()) return;
+  const glm::vec4& local = s.meshes[mesh - 1].sphere();
+  const float scale = std::sqrt(std::max({glm::dot(glm::vec3(world[0]), glm::vec3(world[0])),
+                                          glm::dot(glm::vec3(world[1]), glm::vec3(world[1])),
+                                          glm::dot(glm::vec3(world[2]), glm::vec3(world[2]))}));
+  const glm::vec3 centre = glm::vec3(world * glm::vec4(glm::vec3(local), 1.0f));
+  s.instances.push_back({world, color, glm::vec4(centre, local.w * scale), mesh,
+                         1u << (flags.layer & 31u), flags.castShadows});
+}
+
+void Renderer::RenderView(const CameraView& view) {
+  impl_->DrawView(view);
+}
+
+void Renderer::Impl::DrawView(const CameraView& view) {
+  // Viewport in pixels; GL counts rows from the bottom.
+  const glm::vec4 vp = glm::clamp(view.viewport, glm::vec4(0.0f), glm::vec4(1.0f));
+  const int x0 = static_cast<int>(std::lround(vp.x * static_cast<float>(width)));
+  const int x1 =
+      static_cast<int>(std::lround(std::min(vp.x + vp.z, 1.0f) * static_cast<float>(width)));
+  const int yTop = static_cast<int>(std::lround(vp.y * static_cast<float>(height)));
+  const int yBottom =
+      static_cast<int>(std::lround(std::min(vp.y + vp.w, 1.0f) * static_cast<float>(height)));
+  const int vw = x1 - x0, vh = yBottom - yTop;
+  if (vw <= 0 || vh <= 0) return;
+  ++building.views;
+  const float aspect = static_cast<float>(vw) / static_cast<float>(vh);
+  const glm::mat4 viewProj =
+      ViewMath::Projection(view, aspect) * ViewMath::View(view.position, view.rotation);
+  const Frustum frustum(viewProj);
+  const glm::vec3 camForward = view.rotation * glm::vec3(0, 0, 1);
+
+  opaque.clear();
+  blended.clear();
+  casters.clear();
+  for (uint32_t i = 0; i < instances.size(); ++i) {
+    const MeshInstance& in = instances[i];
+    if (!(in.layerBit & view.cullingMask)) continue;
+    if (!frustum.IntersectsSphere(glm::vec3(in.sphere), in.sphere.w)) {
+      ++building.culled;
+      continue;
+    }
+    if (in.color.a < 0.999f)
+      blended.push_back(i);
+    else
+      opaque.push_back(i);
+  }
+  GroupByMesh(opaque);
+  // Far to near so blended meshes mix over what lies behind them.
+  std::sort(blended.begin(), blended.end(), [&](uint32_t a, uint32_t b) {
+    return glm::dot(glm::vec3(instances[a].sphere) - view.position, camForward) >
+           glm::dot(glm::vec3(instances[b].sphere) - view.position, camForward);
+  });
+
+  LitParams lit;
+  lit.viewProjection = viewProj;
+  lit.cameraPosition = view.position;
+  lit.ambient = ambient;
+  lit.fog = fog;
+  const glm::vec3 dir =
+      glm::length(light.direction) > 1e-6f ? glm::normalize(light.direction) : glm::vec3(0, -1, 0);
+  lit.toLight = -dir;
+  lit.lightColor = light.enabled ? light.color * light.intensity : glm::vec3(0.0f);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  if (light.enabled && light.shadows && light.shadowStrength > 0.0f && !view.orthographic) {
+    const glm::mat4 lightVP = ShadowMap::FitLight(view, aspect, light, shadowMap.size());
+    const Frustum lightFrustum(lightVP);
+    for (uint32_t i = 0; i < instances.size(); ++i) {
+      const MeshInstance& in = instances[i];
+      if (in.castShadows && (in.layerBit & view.cullingMask) && in.color.a >= 0.5f &&
+          lightFrustum.IntersectsSphere(glm::vec3(in.sphere), in.sphere.w))
+        casters.push_back(i);
+    }
+    GroupByMesh(casters);
+    shadowMap.BeginPass();
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    building.drawCalls += meshPass.DrawDepth(meshes, instances, casters, lightVP);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    building.shadowInstances += static_cast<int>(casters.size());
+    lit.lightViewProjection = lightVP;
+    lit.shadowTexture = shadowMap.texture();
+    lit.shadowStrength = light.shadowStrength;
+    lit.shadowDistance = light.shadowDistance;
+    // World size of a shadow texel: the light projection's x row has length 1 / half-width.
+    const float rowX = glm::length(glm::vec3(lightVP[0][0], lightVP[1][0], lightVP[2][0]));
+    const float texelWorld = 2.0f / std::max(rowX, 1e-6f) / static_cast<float>(shadowMap.size());
+    lit.shadowTexel = 1.0f / static_cast<float>(shadowMap.size());
+    lit.normalOffset = texelWorld * 1.5f;
+  }
+
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  const int glY = height - yBottom;
+  glViewport(x0, glY, vw, vh);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x0, glY, vw, vh);
+  glDepthMask(GL_TRUE);
+  if (view.clear == ClearMode::Color) {
+    glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    sky.Draw(viewProj, view.skyTop, view.skyHorizon);
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // Meshes wind so that (b - a) x (c - a) faces out; in left-handed view space that is
+  // clockwise on screen.
+  glFrontFace(GL_CW);
+  building.drawCalls += meshPass.DrawLit(meshes, instances, opaque, lit);
+  if (!blended.empty()) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    building.drawCalls += meshPass.DrawLit(meshes, instances, blended, lit);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+  building.meshInstances += static_cast<int>(opaque.size() + blended.size());
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_CULL_FACE);
+  glViewport(0, 0, width, height);
+}
+
+TextureId Renderer::CreateTexture(int width, int height, const std::vector<uint8_t>& rgba,
+                                  bool smooth) {
+  if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) {
+    LogError("A texture of " + std::to_string(width) + "x" + std::to_string(height) + " needs " +
+             std::to_string(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) * 4) +
+             " bytes of RGBA, got " + std::to_string(rgba.size()));
+    return kNoTexture;
+  }
+  return impl_->textures.Create(width, height, rgba.data(), smooth);
+}
+
+bool Renderer::UpdateTexture(TextureId id, int width, int height,
+                             const std::vector<uint8_t>& rgba) {
+  if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4)
+    return false;
+  return impl_->textures.Update(id, width, height, rgba.data());
+}
+
+void Renderer::DestroyTexture(TextureId id) {
+  impl_->textures.Destroy(id);
+}
+
+TextureId Renderer::TextureFor(const Sprite& sprite) {
+  if (sprite.width <= 0 || sprite.height <= 0 ||
+      sprite.rgba.size() < static_cast<size_t>(sprite.width) * sprite.height * 4) {
+    LogErrorOnce("The sprite \"" + sprite.name + "\" has no usable pixels");
+    return kNoTexture;
+  }
+  return impl_->textures.ForSprite(sprite.id, sprite.revision, sprite.width, sprite.height,
+                                   sprite.rgba.data());
+}
+
+void Renderer::DrawQuad(const Rect2D& rect, const QuadStyle& style) {
+  auto& s = *impl_;
+  GLuint tex = 0;
+  if (style.texture != kNoTexture) {
+    tex = s.textures.Gl(style.texture);
+    if (!tex) {
+      LogErrorOnce("DrawQuad: texture " + std::to_string(style.texture) + " does not exist");
+      return;
+    }
+  }
+  auto& out = s.batch.Begin(tex, 0);
+  s.building.quads2d +=
+      QuadGeometry::Append(rect, style, tex ? QuadGeometry::kSprite : QuadGeometry::kFlat, out) > 0;
+}
+
+void Renderer::DrawText(std::string_view utf8, const Rect2D& rect, const TextStyle& style) {
+  auto& s = *impl_;
+  if (!s.font || utf8.empty()) return;
+  TextLayout::Layout(*s.font, utf8, rect.size, style, s.textScratch);
+  if (s.textScratch.glyphs.empty()) return;
+  const GLuint atlas = s.textures.ForAtlas(*s.textScratch.atlas);
+  auto& out = s.batch.Begin(0, atlas);
+  auto emit = [&](const PlacedGlyph& g, const glm::vec2& shift, const glm::vec4& color) {
+    const Vertex2D a{QuadGeometry::ToScreen(rect, g.p0 + shift), g.uv0, color,
+                     QuadGeometry::kGlyph};
+    const Vertex2D b{QuadGeometry::ToScreen(rect, glm::vec2(g.p1.x, g.p0.y) + shift),
+                     {g.uv1.x, g.uv0.y},
+                     color,
+                     QuadGeometry::kGlyph};
+    const Vertex2D c{QuadGeometry::ToScreen(rect, g.p1 + shift), g.uv1, color,
+                     QuadGeometry::kGlyph};
+    const Vertex2D d{QuadGeometry::ToScreen(rect, glm::vec2(g.p0.x, g.p1.y) + shift),
+                     {g.uv0.x, g.uv1.y},
+                     color,
+                     QuadGeometry::kGlyph};
+    out.insert(out.end(), {a, b, c, a, c, d});
+  };
+  if (style.outline > 0.0f) {
+    // Eight shifted copies under the letters read as an outline at these sizes.
+    const float o = style.outline;
+    const glm::vec2 shifts[8] = {{-o, 0},  {o, 0},  {0, -o}, {0, o},
+                                 {-o, -o}, {o, -o}, {-o, o}, {o, o}};
+    for (const auto& g : s.textScratch.glyphs)
+      for (const auto& sh : shifts) emit(g, sh, style.outlineColor);
+  }
+  for (const auto& g : s.textScratch.glyphs) emit(g, glm::vec2(0.0f), style.color);
+  s.building.glyphs += static_cast<int>(s.textScratch.glyphs.size());
+}
+
+glm::vec2 Renderer::MeasureText(std::string_view utf8, float size, float wrapWidth) const {
+  if (!impl_->font) return glm::vec2(0.0f);
+  return TextLayout::Measure(*impl_->font, utf8, size, wrapWidth);
+}
+
+Font* Renderer::font() const {
+  return impl_->font.get();
+}
+
+void Renderer::EndFrame() {
+  auto& s = *impl_;
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(s.target));
+  glViewport(0, 0, s.width, s.height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  s.building.drawCalls += s.batch.Flush(s.width, s.height, s.textures.white());
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  s.last = s.building;
+}
+
+const FrameStats& Renderer::stats() const {
+  return impl_->last;
+}
+
+}  // namespace bl::gfx

@@ -1,0 +1,204 @@
+#include "platform/render/gl/MeshPass.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace bl::gfx {
+namespace {
+
+const char* kLitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aM0;
+layout(location = 4) in vec4 aM1;
+layout(location = 5) in vec4 aM2;
+layout(location = 6) in vec4 aM3;
+layout(location = 7) in vec4 aTint;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform float uNormalOffset;
+out vec3 vNormal;
+out vec4 vColor;
+out vec3 vWorld;
+out vec4 vShadow;
+void main() {
+  mat4 m = mat4(aM0, aM1, aM2, aM3);
+  vec4 w = m * vec4(aPos, 1.0);
+  // Inverse-transpose of a rotation-and-scale matrix without building it.
+  vec3 s = vec3(dot(aM0.xyz, aM0.xyz), dot(aM1.xyz, aM1.xyz), dot(aM2.xyz, aM2.xyz));
+  vec3 n = normalize(mat3(m) * (aNormal / max(s, vec3(1e-12))));
+  vNormal = n;
+  vColor = aColor * aTint;
+  vWorld = w.xyz;
+  vShadow = uLightViewProj * vec4(w.xyz + n * uNormalOffset, 1.0);
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* kLitFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vNormal;
+in vec4 vColor;
+in vec3 vWorld;
+in vec4 vShadow;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform float uShadowDistance;
+uniform vec3 uFogColor;
+uniform vec3 uFog;  // start, end, on
+out vec4 outColor;
+
+float Lit() {
+  vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float h = 0.5 * uShadowTexel;
+  float lit = texture(uShadowMap, vec3(p.xy + vec2(-h, -h), p.z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(h, -h), p.z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(-h, h), p.z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(h, h), p.z));
+  return lit * 0.25;
+}
+
+void main() {
+  vec3 n = normalize(vNormal);
+  float ndl = max(dot(n, uToLight), 0.0);
+  float dist = distance(vWorld, uCameraPos);
+  float shade = 1.0;
+  if (uShadowStrength > 0.0 && ndl > 0.0) {
+    float fade = smoothstep(0.8 * uShadowDistance, uShadowDistance, dist);
+    shade = 1.0 - uShadowStrength * (1.0 - Lit()) * (1.0 - fade);
+  }
+  vec3 c = vColor.rgb * (uAmbient + uLightColor * (ndl * shade));
+  if (uFog.z > 0.5) {
+    float f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+    c = mix(c, uFogColor, f);
+  }
+  outColor = vec4(c, vColor.a);
+}
+)";
+
+const char* kDepthVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 3) in vec4 aM0;
+layout(location = 4) in vec4 aM1;
+layout(location = 5) in vec4 aM2;
+layout(location = 6) in vec4 aM3;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * (mat4(aM0, aM1, aM2, aM3) * vec4(aPos, 1.0)); }
+)";
+
+const char* kDepthFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+}  // namespace
+
+bool MeshPass::Init(std::string* error) {
+  lit_ = GlProgram(kLitVertex, kLitFragment);
+  depth_ = GlProgram(kDepthVertex, kDepthFragment);
+  if (!lit_.ok() || !depth_.ok()) {
+    if (error) *error = "mesh shaders: " + (lit_.ok() ? depth_.error() : lit_.error());
+    return false;
+  }
+  litViewProj_ = lit_.Uniform("uViewProj");
+  litLightViewProj_ = lit_.Uniform("uLightViewProj");
+  litToLight_ = lit_.Uniform("uToLight");
+  litLightColor_ = lit_.Uniform("uLightColor");
+  litAmbient_ = lit_.Uniform("uAmbient");
+  litCamera_ = lit_.Uniform("uCameraPos");
+  litShadowStrength_ = lit_.Uniform("uShadowStrength");
+  litShadowTexel_ = lit_.Uniform("uShadowTexel");
+  litShadowDistance_ = lit_.Uniform("uShadowDistance");
+  litNormalOffset_ = lit_.Uniform("uNormalOffset");
+  litShadowMap_ = lit_.Uniform("uShadowMap");
+  litFogColor_ = lit_.Uniform("uFogColor");
+  litFog_ = lit_.Uniform("uFog");
+  depthLightViewProj_ = depth_.Uniform("uLightViewProj");
+  glGenBuffers(1, &instanceBuffer_);
+  return true;
+}
+
+void MeshPass::Release() {
+  if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+  instanceBuffer_ = 0;
+  lit_ = GlProgram();
+  depth_ = GlProgram();
+}
+
+void MeshPass::Upload(const std::vector<MeshInstance>& all, const std::vector<uint32_t>& order) {
+  scratch_.resize(order.size());
+  for (size_t i = 0; i < order.size(); ++i)
+    scratch_[i] = {all[order[i]].world, all[order[i]].color};
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const size_t bytes = scratch_.size() * sizeof(GpuInstance);
+  if (bytes > capacity_) capacity_ = std::max(bytes, capacity_ * 2);
+  // Orphan the old storage so the driver need not wait for the previous pass.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), scratch_.data());
+}
+
+int MeshPass::DrawRuns(const std::vector<GlMesh>& meshes, const std::vector<MeshInstance>& all,
+                       const std::vector<uint32_t>& order) {
+  int calls = 0;
+  for (size_t first = 0; first < order.size();) {
+    const MeshId id = all[order[first]].mesh;
+    size_t last = first + 1;
+    while (last < order.size() && all[order[last]].mesh == id) ++last;
+    const GlMesh& mesh = meshes[id - 1];
+    glBindVertexArray(mesh.vao());
+    const size_t stride = sizeof(GpuInstance);
+    const size_t base = first * stride;
+    for (GLuint c = 0; c < 4; ++c)
+      glVertexAttribPointer(GlMesh::kModel + c, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(base + c * sizeof(glm::vec4)));
+    glVertexAttribPointer(GlMesh::kTint, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(GpuInstance, color)));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(last - first));
+    ++calls;
+    first = last;
+  }
+  glBindVertexArray(0);
+  return calls;
+}
+
+int MeshPass::DrawLit(const std::vector<GlMesh>& meshes, const std::vector<MeshInstance>& all,
+                      const std::vector<uint32_t>& order, const LitParams& p) {
+  if (order.empty()) return 0;
+  Upload(all, order);
+  lit_.Use();
+  glUniformMatrix4fv(litViewProj_, 1, GL_FALSE, glm::value_ptr(p.viewProjection));
+  glUniformMatrix4fv(litLightViewProj_, 1, GL_FALSE, glm::value_ptr(p.lightViewProjection));
+  glUniform3fv(litToLight_, 1, glm::value_ptr(p.toLight));
+  glUniform3fv(litLightColor_, 1, glm::value_ptr(p.lightColor));
+  glUniform3fv(litAmbient_, 1, glm::value_ptr(p.ambient));
+  glUniform3fv(litCamera_, 1, glm::value_ptr(p.cameraPosition));
+  glUniform1f(litShadowStrength_, p.shadowTexture ? p.shadowStrength : 0.0f);
+  glUniform1f(litShadowTexel_, p.shadowTexel);
+  glUniform1f(litShadowDistance_, p.shadowDistance);
+  glUniform1f(litNormalOffset_, p.normalOffset);
+  glUniform3fv(litFogColor_, 1, glm::value_ptr(p.fog.color));
+  glUniform3f(litFog_, p.fog.start, p.fog.end, p.fog.enabled ? 1.0f : 0.0f);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, p.shadowTexture);
+  glUniform1i(litShadowMap_, 0);
+  return DrawRuns(meshes, all, order);
+}
+
+int MeshPass::DrawDepth(const std::vector<GlMesh>& meshes, const std::vector<MeshInstance>& all,
+                        const std::vector<uint32_t>& order, const glm::mat4& lightViewProjection) {
+  if (order.empty()) return 0;
+  Upload(all, order);
+  depth_.Use();
+  glUniformMatrix4fv(depthLightViewProj_, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+  return DrawRuns(meshes, all, order);
+}
+
+}  // namespace bl::gfx

@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/render/RenderTypes.h"
+#include "platform/render/gl/GlMesh.h"
+#include "platform/render/gl/GlProgram.h"
+
+namespace bl::gfx {
+
+// One DrawMesh submission, with its world bounding sphere worked out once.
+struct MeshInstance {
+  glm::mat4 world;
+  glm::vec4 color;
+  glm::vec4 sphere;  // world centre, radius
+  MeshId mesh;
+  uint32_t layerBit;
+  bool castShadows;
+};
+
+// Everything the lit shader needs besides the instances.
+struct LitParams {
+  glm::mat4 viewProjection{1.0f};
+  glm::mat4 lightViewProjection{1.0f};
+  glm::vec3 toLight{0, 1, 0};
+  glm::vec3 lightColor{0.0f};
+  glm::vec3 ambient{0.4f};
+  glm::vec3 cameraPosition{0.0f};
+  float shadowStrength = 0.0f;  // 0 turns shadow lookups off
+  float shadowTexel = 1.0f / 2048.0f;
+  float shadowDistance = 80.0f;
+  float normalOffset = 0.0f;
+  GLuint shadowTexture = 0;
+  Fog fog;
+};
+
+// Instanced drawing of many meshes: instances grouped by mesh go to one buffer, one draw
+// call per mesh.
+class MeshPass {
+ public:
+  bool Init(std::string* error);
+  void Release();
+  // order lists instances (indices into all) with equal meshes next to each other, unless
+  // keepOrder is set for back-to-front blending. Returns the draw calls made.
+  int DrawLit(const std::vector<GlMesh>& meshes, const std::vector<MeshInstance>& all,
+              const std::vector<uint32_t>& order, const LitParams& params);
+  int DrawDepth(const std::vector<GlMesh>& meshes, const std::vector<MeshInstance>& all,
+                const std::vector<uint32_t>& order, const glm::mat4& lightViewProjection);
+
+ private:
+  struct GpuInstance {
+    glm::mat4 world;
+    glm::vec4 color;
+  };
+  void Upload(const std::vector<MeshInstance>& all, const std::vector<uint32_t>& order);
+  int DrawRuns(const std::vector<GlMesh>& meshes, const std::vector<MeshInstance>& all,
+               const std::vector<uint32_t>& order);
+
+  GlProgram lit_, depth_;
+  GLint litViewProj_ = -1, litLightViewProj_ = -1, litToLight_ = -1, litLightColor_ = -1,
+        litAmbient_ = -1, litCamera_ = -1, litShadowStrength_ = -1, litShadowTexel_ = -1,
+        litShadowDistance_ = -1, litNormalOffset_ = -1, litShadowMap_ = -1, litFogColor_ = -1,
+        litFog_ = -1, depthLightViewProj_ = -1;
+  GLuint instanceBuffer_ = 0;
+  size_t capacity_ = 0;
+  std::vector<GpuInstance> scratch_;
+};
+
+}  // namespace bl::gfx

@@ -1,0 +1,115 @@
+#include <glm/gtc/matrix_transform.hpp>
+#include <set>
+
+#include "platform/core/MathUtil.h"
+#include "platform/render/PngWriter.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/ViewMath.h"
+#include "render/GlFixture.h"
+
+namespace bl::test {
+namespace {
+
+using gfx::BuiltinMesh;
+
+glm::mat4 At3(const glm::vec3& p, const glm::vec3& scale = glm::vec3(1.0f)) {
+  return glm::scale(glm::translate(glm::mat4(1.0f), p), scale);
+}
+
+// A camera 5 m behind the origin, slightly raised, looking along +Z at a box.
+gfx::CameraView FrontCamera() {
+  gfx::CameraView v;
+  v.position = {0.0f, 1.0f, -5.0f};
+  v.rotation = LookRotation(glm::vec3(0.0f, 0.5f, 0.0f) - v.position);
+  return v;
+}
+
+class RendererTest : public GlTest {
+ protected:
+  // Ground, a red box at the origin and the sun.
+  void BoxScene() {
+    renderer->DrawMesh(renderer->Builtin(BuiltinMesh::Plane), At3({0, 0, 0}, {40, 1, 40}),
+                       {0.4f, 0.6f, 0.35f, 1});
+    renderer->DrawMesh(renderer->Builtin(BuiltinMesh::Box), At3({0, 0.5f, 0}),
+                       {0.9f, 0.1f, 0.1f, 1});
+  }
+};
+
+TEST_F(RendererTest, BoxSceneShowsTheBoxColourWhereTheCameraLooks) {
+  Begin();
+  renderer->SetLight({});
+  BoxScene();
+  renderer->RenderView(FrontCamera());
+  End("box_scene.png");
+
+  const Rgba c = At(160, 90);
+  EXPECT_GT(c.r, 150) << "centre " << c.r << "," << c.g << "," << c.b;
+  EXPECT_LT(c.g, 60);
+  EXPECT_LT(c.b, 60);
+  // Sky above, ground below: the frame is not one flat colour.
+  std::set<uint32_t> colours;
+  for (int y = 0; y < 180; y += 6)
+    for (int x = 0; x < 320; x += 6) {
+      const Rgba p = At(x, y);
+      colours.insert((p.r / 16) << 8 | (p.g / 16) << 4 | (p.b / 16));
+    }
+  EXPECT_GE(colours.size(), 4u);
+  const Rgba top = At(160, 2), bottom = At(160, 178);
+  EXPECT_GT(top.b, top.r) << "sky at the top";
+  EXPECT_GT(bottom.g, bottom.r) << "green ground at the bottom";
+}
+
+TEST_F(RendererTest, CameraLooksAlongItsForwardAxis) {
+  // Box on the camera's right (+X): it must land right of centre, nothing on the left.
+  Begin();
+  renderer->DrawMesh(renderer->Builtin(BuiltinMesh::Box), At3({1.5f, 0, 5}), {1, 0, 0, 1});
+  gfx::CameraView v;
+  v.clear = gfx::ClearMode::Color;
+  v.clearColor = {0, 0, 0, 1};
+  renderer->RenderView(v);
+  End();
+  EXPECT_GT(CountDiffering(170, 0, 320, 180, {0, 0, 0, 255}), 500);
+  EXPECT_EQ(CountDiffering(0, 0, 150, 180, {0, 0, 0, 255}), 0);
+  // Turned round, the camera sees nothing of it.
+  Begin();
+  renderer->DrawMesh(renderer->Builtin(BuiltinMesh::Box), At3({1.5f, 0, 5}), {1, 0, 0, 1});
+  v.rotation = AngleAxis(180.0f, {0, 1, 0});
+  renderer->RenderView(v);
+  End();
+  EXPECT_EQ(CountDiffering(0, 0, 320, 180, {0, 0, 0, 255}), 0);
+}
+
+TEST_F(RendererTest, RaisedSlabShadowsTheGroundBelowIt) {
+  // Sun straight down onto a slab 2 m up: the ground under it darkens only with shadows on.
+  gfx::CameraView v;
+  v.position = {0, 8, -6};
+  v.rotation = LookRotation(glm::vec3(0, 0, 0) - v.position);
+  const glm::vec2 screen(320, 180);
+  const glm::vec3 under = gfx::ViewMath::WorldToScreen(v, screen, {0, 0, 0});
+  const glm::vec3 aside = gfx::ViewMath::WorldToScreen(v, screen, {4, 0, 0});
+  auto frame = [&](bool shadows) {
+    Begin();
+    gfx::DirectionalLight sun;
+    sun.direction = {0, -1, 0};
+    sun.shadows = shadows;
+    sun.shadowStrength = 1.0f;
+    renderer->SetLight(sun);
+    renderer->SetAmbient(glm::vec3(0.2f));
+    renderer->DrawMesh(renderer->Builtin(BuiltinMesh::Plane), At3({0, 0, 0}, {40, 1, 40}),
+                       {1, 1, 1, 1});
+    renderer->DrawMesh(renderer->Builtin(BuiltinMesh::Box), At3({0, 2, 0}, {2, 0.2f, 2}),
+                       {1, 1, 1, 1});
+    renderer->RenderView(v);
+    End(shadows ? "shadow_on.png" : "shadow_off.png");
+    return std::make_pair(At(int(under.x), int(under.y)), At(int(aside.x), int(aside.y)));
+  };
+  const auto [shadedUnder, shadedAside] = frame(true);
+  const auto [plainUnder, plainAside] = frame(false);
+  EXPECT_LT(shadedUnder.r, 90) << "ambient only in the shadow";
+  EXPECT_GT(plainUnder.r, 200) << "fully lit without shadows";
+  EXPECT_GT(shadedAside.r, 200) << "ground beside the slab stays lit";
+  EXPECT_NEAR(shadedAside.r, plainAside.r, 3);
+}
+
+}  // namespace
+}  // namespace bl::test
