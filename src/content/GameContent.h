@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/app/App.h"
+
+// Every scene, template and sprite of the game, and the scene a plain start opens.
+bl::app::GameContent MakeGameContent();

@@ -1,0 +1,61 @@
+#include "content/LevelScene.h"
+
+#include <array>
+#include <string>
+
+#include "camera/CameraDefault.h"
+#include "content/LevelSceneParts.h"
+#include "content/LevelSceneTemplate.h"
+#include "content/LevelUiBuilder.h"
+#include "content/MainMenuPlaceholder.h"
+#include "gameplay/GameplayScript.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MathUtil.h"
+#include "platform/scene/SceneManager.h"
+
+namespace {
+
+constexpr int kCareerLevels = 10;
+constexpr std::array<float, kCareerLevels> kLevelSeconds = {150, 160, 170, 180, 190,
+                                                            200, 210, 220, 230, 240};
+
+}  // namespace
+
+float CareerLevelSeconds(int n) {
+  if (n < 1 || n > kCareerLevels) return kLevelSeconds[0];
+  return kLevelSeconds[static_cast<size_t>(n - 1)];
+}
+
+bool BuildLevelScene(int sceneLevel, bl::Scene&) {
+  bl::GameObject* root = bl::GameObject::Create("GameplayController");
+  auto& controller = root->AddComponent<GameplayScript>();
+  controller.LevelTime = CareerLevelSeconds(sceneLevel);
+
+  LevelUiOptions options;
+  options.levelTime = controller.LevelTime;
+  options.objectiveText =
+      "Drive the bus along the route and reach the finish before the time runs out.";
+  options.levelCaption = "LEVEL " + std::to_string(sceneLevel);
+  LevelUi ui = BuildLevelUi(options, controller);
+
+  // The camera the finish volumes stop; the follow rig comes with the camera work.
+  bl::GameObject* camera = bl::GameObject::Create("Main Camera");
+  camera->setTag("MainCamera");
+  camera->transform().setPosition({0.0f, 6.0f, -14.0f});
+  camera->transform().setRotation(bl::EulerToQuat({12.0f, 0.0f, 0.0f}));
+  camera->AddComponent<CameraDefault>();
+
+  LevelSceneContext context{sceneLevel, controller, ui};
+  if (!RunLevelSceneParts(context)) return false;
+  ConnectLevelUi(ui, controller);
+  return true;
+}
+
+void RegisterLevelScenes() {
+  for (int n = 1; n <= kCareerLevels; ++n) {
+    bl::SceneManager::Register("Level" + std::to_string(n),
+                               [n](bl::Scene& scene) { return BuildLevelScene(n, scene); });
+  }
+  RegisterLevelTemplates();
+  if (!bl::SceneManager::Exists("MainMenu")) RegisterMainMenuPlaceholder();
+}

@@ -1,0 +1,312 @@
+#include "content/LevelUiBuilder.h"
+
+#include "content/LevelUiCaption.h"
+#include "content/LevelUiFade.h"
+#include "content/LevelUiPopIn.h"
+#include "content/LevelUiStyle.h"
+#include "content/LevelUiWidgets.h"
+#include "gameplay/GameCompleteScript.h"
+#include "gameplay/GameFailScript.h"
+#include "gameplay/GameplayScript.h"
+#include "gameplay/ObjectiveDialogScript.h"
+#include "gameplay/PauseMenuScript.h"
+#include "gameplay/blackImageScript.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipNames.h"
+#include "platform/core/GameObject.h"
+#include "platform/store/SettingsKeys.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+using bl::GameObject;
+namespace ui = bl::ui;
+using namespace level_ui;
+
+namespace {
+
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+constexpr glm::vec2 kTopCentre{0.5f, 1.0f};
+constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
+constexpr glm::vec2 kBottomCentre{0.5f, 0.0f};
+
+GameObject* MakeSound(const std::string& name, GameObject* parent, const char* clip) {
+  GameObject* o = GameObject::Create(name, parent);
+  auto& source = o->AddComponent<bl::AudioSource>();
+  source.clip = clip;
+  source.playOnAwake = false;
+  source.loop = false;
+  return o;
+}
+
+// A dark board on the HUD holding one large label.
+ui::Text& MakeBoard(const std::string& boardName, const std::string& textName, GameObject* hud,
+                    glm::vec2 anchor, glm::vec2 position, glm::vec2 size, const std::string& text,
+                    std::string_view icon) {
+  auto& board = MakeImage(boardName, hud, anchor, position, size, kHudBoard, "rounded_rect");
+  board.raycastTarget = false;
+  GameObject* b = &board.gameObject();
+  float textShift = 0.0f;
+  if (!icon.empty()) {
+    const float side = size.y * 0.6f;
+    auto& glyph =
+        MakeImage("Icon", b, {0.0f, 0.5f}, {size.y * 0.5f, 0.0f}, {side, side}, kAccent, icon);
+    glyph.raycastTarget = false;
+    glyph.preserveAspect = true;
+    textShift = size.y * 0.3f;
+  }
+  return MakeText(textName, b, kCentre, {textShift, 0.0f}, {size.x - 2.0f * textShift, size.y},
+                  text, kHudTextSize);
+}
+
+// A full-width banner shown the moment a level ends; its picture starts switched off and its
+// caption follows it.
+GameObject* MakeEndBanner(const std::string& name, GameObject* parent, const std::string& text,
+                          glm::vec4 color) {
+  auto& banner = MakeImage(name, parent, kCentre, {0.0f, 120.0f}, {1920.0f, 240.0f}, color);
+  banner.setEnabled(false);
+  banner.raycastTarget = false;
+  GameObject* b = &banner.gameObject();
+  auto& caption = MakeText("Caption", b, kCentre, {0.0f, 0.0f}, {1800.0f, 220.0f}, text, 110.0f);
+  caption.setEnabled(false);
+  auto& follow = b->AddComponent<LevelUiCaption>();
+  follow.image = &banner;
+  follow.caption = &caption;
+  return b;
+}
+
+// A dialog: an object over the whole screen, a backdrop that takes the touches behind it and
+// a panel that pops in.
+GameObject* MakeDialog(const std::string& name, GameObject* parent, glm::vec2 size,
+                       const std::string& title, glm::vec4 titleColor, GameObject** panelOut) {
+  GameObject* dialog = &MakeStretched(name, parent).gameObject();
+  MakeBackdrop(dialog);
+  GameObject* panel = MakePanel("Panel", dialog, size, title, titleColor);
+  panel->AddComponent<LevelUiPopIn>();
+  *panelOut = panel;
+  return dialog;
+}
+
+void BuildHud(LevelUi& out, const LevelUiOptions& options) {
+  GameObject* hud = &MakeStretched("HUD", out.canvas).gameObject();
+  out.hud = hud;
+
+  out.timeText =
+      &MakeBoard("TimeBoard", "TimeText", hud, kTopCentre, {0.0f, -80.0f}, {400.0f, 120.0f},
+                 GameplayScript::ToMinuteSeconds(options.levelTime), "clock");
+  out.levelText = &MakeBoard("LevelBoard", "LevelText", hud, kTopLeft, {220.0f, -80.0f},
+                             {380.0f, 110.0f}, options.levelCaption, {});
+  out.levelText->gameObject().parentObject()->SetActive(!options.levelCaption.empty());
+  out.countText = &MakeBoard("CountBoard", "CountText", hud, kTopLeft, {220.0f, -205.0f},
+                             {380.0f, 110.0f}, "0/0", "target");
+  out.countText->gameObject().parentObject()->SetActive(options.showTargetCount);
+
+  // The steering controls; their driving behaviours come with the driving controls.
+  out.leftButton = &MakeButton("LeftButton", hud, kBottomLeft, {150.0f, 170.0f}, {210.0f, 210.0f},
+                               kControl, "", nullptr, "arrow_left")
+                        .gameObject();
+  out.rightButton = &MakeButton("RightButton", hud, kBottomLeft, {400.0f, 170.0f}, {210.0f, 210.0f},
+                                kControl, "", nullptr, "arrow_right")
+                         .gameObject();
+  auto& wheel = MakeImage("Steering", hud, kBottomLeft, {290.0f, 270.0f}, {460.0f, 460.0f},
+                          kControl, "steering_wheel");
+  wheel.preserveAspect = true;
+  out.steering = &wheel.gameObject();
+  out.startEngin = &MakeButton("startEngin", hud, kBottomCentre, {0.0f, 130.0f}, kWideButton,
+                               kReward, "START ENGINE", nullptr, "key")
+                        .gameObject();
+  out.pauseButton =
+      &MakeButton(
+           "PauseButtonClicked", hud, kTopRight, {-120.0f, -120.0f}, {kRoundButton, kRoundButton},
+           kControl, "", [menu = out.pauseMenu] { menu->PauseButtonClicked(); }, "pause")
+           .gameObject();
+  out.gameButtons = {out.leftButton, out.rightButton, out.steering, out.startEngin,
+                     out.pauseButton};
+}
+
+void BuildEndImages(LevelUi& out) {
+  out.failImg = MakeEndBanner("failImg", out.canvas, "LEVEL FAILED", kFailBanner);
+  out.completeImg = MakeEndBanner("completeImg", out.canvas, "LEVEL COMPLETE", kCompleteBanner);
+
+  GameObject* wait = &MakeStretched("plzwait", out.canvas).gameObject();
+  AddImage(*wait, kBackdrop);
+  auto& ring =
+      MakeImage("Spinner", wait, kCentre, {0.0f, 70.0f}, {150.0f, 150.0f}, kAccent, "ring");
+  ring.raycastTarget = false;
+  MakeText("Caption", wait, kCentre, {0.0f, -70.0f}, {1000.0f, 100.0f}, "PLEASE WAIT...",
+           kTitleSize);
+  wait->SetActive(false);
+  out.plzwait = wait;
+}
+
+void BuildObjectiveDialog(LevelUi& out, const LevelUiOptions& options) {
+  GameObject* panel = nullptr;
+  out.objectiveDialog =
+      MakeDialog("ObjectiveDialog", out.canvas, {1240.0f, 700.0f}, "OBJECTIVE", kAccent, &panel);
+  // Dark letters on the yellow strip.
+  auto* title = panel->transform().Find("Title")->gameObject().GetComponent<ui::Text>();
+  title->color = kTextDark;
+  title->outline = false;
+  out.objective = &MakeText("objective", panel, kCentre, {0.0f, 40.0f}, {1080.0f, 300.0f},
+                            options.objectiveText, kBodySize);
+  auto* script = out.objectiveScript;
+  MakeButton(
+      "OkButtonClicked", panel, kBottomCentre, {0.0f, 130.0f}, kDialogButton, kGo, "OK",
+      [script] { script->OkButtonClicked(); }, "check");
+}
+
+// One of the three scheme options of the pause dialog, with its check mark.
+GameObject* MakeSchemeOption(const std::string& name, GameObject* parent, float x,
+                             const std::string& caption, std::string_view icon,
+                             std::function<void()> onClick, const std::string& checkName) {
+  auto& tile = MakeButton(name, parent, kBottomCentre, {x, 150.0f}, {330.0f, 200.0f}, kPanelInset,
+                          "", std::move(onClick));
+  GameObject* t = &tile.gameObject();
+  auto& glyph = MakeImage("Icon", t, kCentre, {0.0f, 25.0f}, {110.0f, 110.0f}, kText, icon);
+  glyph.raycastTarget = false;
+  glyph.preserveAspect = true;
+  MakeText("Label", t, kBottomCentre, {0.0f, 32.0f}, {310.0f, 56.0f}, caption, kCaptionSize);
+  auto& mark = MakeImage(checkName, t, kTopRight, {-8.0f, -8.0f}, {72.0f, 72.0f}, kGo, "check");
+  mark.raycastTarget = false;
+  return &mark.gameObject();
+}
+
+void BuildPauseDialog(LevelUi& out) {
+  GameObject* panel = nullptr;
+  out.pauseDialog =
+      MakeDialog("PauseDialog", out.canvas, {1400.0f, 860.0f}, "PAUSED", kNeutral, &panel);
+  PauseMenuScript* menu = out.pauseMenu;
+  MakeButton(
+      "ResumeButtonClicked", panel, kCentre, {-440.0f, 150.0f}, kDialogButton, kGo, "RESUME",
+      [menu] { menu->ResumeButtonClicked(); }, "play");
+  MakeButton(
+      "RestartButtonClicked", panel, kCentre, {0.0f, 150.0f}, kDialogButton, kNeutral, "RESTART",
+      [menu] { menu->RestartButtonClicked(); }, "restart");
+  MakeButton(
+      "HomeButtonClicked", panel, kCentre, {440.0f, 150.0f}, kDialogButton, kLeave, "HOME",
+      [menu] { menu->HomeButtonClicked(); }, "home");
+  MakeText("ControlsCaption", panel, kBottomCentre, {0.0f, 320.0f}, {1200.0f, 60.0f},
+           "STEERING CONTROLS", kCaptionSize, kTextDim);
+  out.buttonschecked = MakeSchemeOption(
+      "ButtonsOptionClicked", panel, -380.0f, "BUTTONS", "arrows",
+      [menu] { menu->ButtonsOptionClicked(); }, "buttonschecked");
+  out.steeringchecked = MakeSchemeOption(
+      "SteeringOptionClicked", panel, 0.0f, "WHEEL", "steering_wheel",
+      [menu] { menu->SteeringOptionClicked(); }, "steeringchecked");
+  out.tiltchecked = MakeSchemeOption(
+      "TiltOptionClicked", panel, 380.0f, "TILT", "tilt", [menu] { menu->TiltOptionClicked(); },
+      "tiltchecked");
+  // The marks start on the scheme the player chose last time.
+  const int scheme = bl::SettingsStore::GetInt(bl::keys::Controls, bl::keys::ControlsDefault);
+  out.buttonschecked->SetActive(scheme == 1);
+  out.steeringchecked->SetActive(scheme == 2);
+  out.tiltchecked->SetActive(scheme == 3);
+  out.pauseDialog->SetActive(false);
+}
+
+void BuildCompleteDialog(LevelUi& out) {
+  GameObject* panel = nullptr;
+  out.gameCompleteDialog = MakeDialog("GameCompleteDialog", out.canvas, {1400.0f, 780.0f},
+                                      "LEVEL COMPLETE!", kCompleteBanner, &panel);
+  for (int i = 0; i < 3; ++i) {
+    const float size = i == 1 ? 200.0f : 160.0f;
+    auto& star = MakeImage("Star", panel, kCentre, {(i - 1) * 210.0f, i == 1 ? 130.0f : 100.0f},
+                           {size, size}, kAccent, "star");
+    star.raycastTarget = false;
+    star.preserveAspect = true;
+  }
+  MakeText("Message", panel, kCentre, {0.0f, -40.0f}, {1200.0f, 80.0f},
+           "Great driving! The passengers made it.", kBodySize, kTextDim);
+  GameCompleteScript* script = &out.gameCompleteDialog->AddComponent<GameCompleteScript>();
+  out.completeScript = script;
+  MakeButton(
+      "HomeButtonClicked", panel, kBottomCentre, {-440.0f, 130.0f}, kDialogButton, kLeave, "HOME",
+      [script] { script->HomeButtonClicked(); }, "home");
+  MakeButton(
+      "Restart", panel, kBottomCentre, {0.0f, 130.0f}, kDialogButton, kNeutral, "RETRY",
+      [script] { script->Restart(); }, "restart");
+  MakeButton(
+      "NextButtonClicked", panel, kBottomCentre, {440.0f, 130.0f}, kDialogButton, kGo, "NEXT",
+      [script] { script->NextButtonClicked(); }, "play");
+  out.gameCompleteDialog->SetActive(false);
+}
+
+void BuildFailDialog(LevelUi& out, GameplayScript& controller) {
+  GameObject* panel = nullptr;
+  out.gameFailDialog = MakeDialog("GameFailDialog", out.canvas, {1400.0f, 820.0f}, "LEVEL FAILED",
+                                  kFailBanner, &panel);
+  MakeText("Message", panel, kCentre, {0.0f, 170.0f}, {1200.0f, 80.0f},
+           "Watch a short video to keep driving", kBodySize, kTextDim);
+  GameplayScript* c = &controller;
+  MakeButton(
+      "VideoButtonClicked", panel, kCentre, {0.0f, 30.0f}, {700.0f, 170.0f}, kReward, "+50 SECONDS",
+      [c] { c->VideoButtonClicked(); }, "video");
+  GameFailScript* script = &out.gameFailDialog->AddComponent<GameFailScript>();
+  out.failScript = script;
+  MakeButton(
+      "HomeButtonClicked", panel, kBottomCentre, {-230.0f, 130.0f}, kDialogButton, kLeave, "HOME",
+      [script] { script->HomeButtonClicked(); }, "home");
+  MakeButton(
+      "RestartButtonClicked", panel, kBottomCentre, {230.0f, 130.0f}, kDialogButton, kNeutral,
+      "RETRY", [script] { script->RestartButtonClicked(); }, "restart");
+  out.gameFailDialog->SetActive(false);
+}
+
+void BuildFade(LevelUi& out) {
+  GameObject* fade = &MakeStretched("blackImage", out.canvas).gameObject();
+  AddImage(*fade, {0.0f, 0.0f, 0.0f, 1.0f}).raycastTarget = false;
+  fade->AddComponent<blackImageScript>();
+  fade->AddComponent<LevelUiFade>();
+  fade->SetActive(false);
+  out.blackImage = fade;
+}
+
+}  // namespace
+
+LevelUi BuildLevelUi(const LevelUiOptions& options, GameplayScript& controller) {
+  LevelUi out;
+  out.canvas = MakeCanvas("LevelUI", 0);
+  out.objectiveScript = &out.canvas->AddComponent<ObjectiveDialogScript>();
+  out.pauseMenu = &out.canvas->AddComponent<PauseMenuScript>();
+
+  BuildHud(out, options);
+  BuildEndImages(out);
+  BuildObjectiveDialog(out, options);
+  BuildPauseDialog(out);
+  BuildCompleteDialog(out);
+  BuildFailDialog(out, controller);
+  BuildFade(out);
+
+  GameObject* sounds = GameObject::Create("LevelSounds");
+  out.buttonclick = MakeSound("buttonclick", sounds, bl::clips::kClick);
+  out.levelFailSound = MakeSound("LevelFailSound", sounds, bl::clips::kLevelFailed);
+  out.levelCompleteSound = MakeSound("LevelCompleteSound", sounds, bl::clips::kLevelComplete);
+
+  out.objectiveScript->ObjectiveDialog = out.objectiveDialog;
+  PauseMenuScript& menu = *out.pauseMenu;
+  menu.PauseDialog = out.pauseDialog;
+  menu.startEngin = out.startEngin;
+  menu.buttonschecked = out.buttonschecked;
+  menu.steeringchecked = out.steeringchecked;
+  menu.tiltchecked = out.tiltchecked;
+  menu.Steering = out.steering;
+  menu.LeftButton = out.leftButton;
+  menu.RightButton = out.rightButton;
+  return out;
+}
+
+void ConnectLevelUi(const LevelUi& ui, GameplayScript& controller) {
+  controller.GameButtons = ui.gameButtons;
+  controller.TimeText = ui.timeText;
+  controller.CountText = ui.countText;
+  controller.LevelText = ui.levelText;
+  controller.objective = ui.objective;
+  controller.plzwait = ui.plzwait;
+  controller.GameCompleteDialog = ui.gameCompleteDialog;
+  controller.GameFailDialog = ui.gameFailDialog;
+  controller.blackImage = ui.blackImage;
+}

@@ -1,0 +1,20 @@
+#include "gameplay/FinishVolume.h"
+
+#include "camera/CameraDefault.h"
+#include "gameplay/GameplayLookup.h"
+#include "gameplay/GameplayScript.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Collider.h"
+
+void FinishVolume::OnTriggerEnter(bl::Collider& other) {
+  if (!other.gameObject().CompareTag("Bus 1")) return;
+  if (!CheckpointTestPasses()) return;
+  if (GameplayScript* c = gameplay::Controller()) c->GameCompleteforAdsCalling();
+  bl::GameObject* camera = bl::GameObject::Find("Main Camera");
+  CameraDefault* rig = camera ? camera->GetComponent<CameraDefault>() : nullptr;
+  if (rig)
+    rig->setEnabled(false);
+  else
+    bl::LogErrorOnce("the level has no camera rig on \"Main Camera\" for its finish to stop");
+}

@@ -1,0 +1,361 @@
+#include "gameplay/GameplayScript.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <random>
+
+#include "controls/RsetScript.h"
+#include "gameplay/GameplayLookup.h"
+#include "gameplay/PauseMenuScript.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/RunState.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Templates.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/RewardedVideo.h"
+#include "platform/store/SettingsKeys.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Text.h"
+#if __has_include("platform/vehicle/AIDriver.h")
+#include "platform/vehicle/AIDriver.h"
+#define BL_HAS_AI_DRIVER 1
+#endif
+#include "world/HurdleAnim.h"
+
+using bl::GameObject;
+using bl::SettingsStore;
+
+BL_STATIC_FIELD(bool, GameplayScript::isGameStarted, false)
+BL_STATIC_FIELD(bool, GameplayScript::isGameComplete, false)
+BL_STATIC_FIELD(int, GameplayScript::currentCount, 0)
+BL_STATIC_FIELD(int, GameplayScript::totalcount, 0)
+
+namespace {
+
+constexpr std::array<int, 10> kTargetsByLevel = {1, 1, 1, 2, 2, 3, 3, 4, 4, 4};
+constexpr float kContinueSeconds = 50.0f;
+
+// The mode's name as the analytics texts spell it, or nullptr for a mode with none.
+const char* ModeName(int mode) {
+  switch (mode) {
+    case 1:
+      return "Career mode";
+    case 2:
+      return "Destruction mode";
+    case 3:
+      return "Balloon mode";
+    default:
+      return nullptr;
+  }
+}
+
+int StoredMode() {
+  return SettingsStore::GetInt(bl::keys::CurrentMode, bl::keys::CurrentModeDefault);
+}
+
+int StoredLevel(int mode) {
+  return SettingsStore::GetInt(bl::keys::CurrentLevelKey(mode), bl::keys::CurrentLevelDefault);
+}
+
+std::mt19937& Random() {
+  static std::mt19937 rng(std::random_device{}());
+  return rng;
+}
+
+}  // namespace
+
+void GameplayScript::Awake() {
+  bl::Time::timeScale = 1.0f;
+  if (Testing) {
+    SettingsStore::SetInt(bl::keys::CurrentMode, TestMode);
+    SettingsStore::SetInt(bl::keys::CurrentLevelKey(TestMode), TestLevel);
+  }
+  curentMode = StoredMode();
+  levelNo = StoredLevel(curentMode);
+
+  bool ok = true;
+  switch (curentMode) {
+    case 1:
+      ok = SetUpCareerLevel();
+      break;
+    case 2:
+      ok = SetUpDestructionLevel();
+      break;
+    case 3:
+      ok = SetUpBalloonLevel();
+      break;
+    default:
+      LeaveForMainMenu("stored mode " + std::to_string(curentMode) + " has no levels");
+      ok = false;
+      break;
+  }
+  if (!ok) return;
+
+  curentMode = StoredMode();
+  levelNo = StoredLevel(curentMode);
+  if (levelNo >= 1 && levelNo <= 10) totalcount = kTargetsByLevel[static_cast<size_t>(levelNo - 1)];
+
+  if (curentMode == 2) {
+    currentcarindex = 0;
+    bl::Transform* cars = TargetCars();
+    TotalCars = cars ? cars->childCount() : 0;
+    currentCount = 0;
+    if (CountText)
+      CountText->text = std::to_string(currentCount) + "/" + std::to_string(totalcount);
+    if (LevelText) LevelText->text = "Level " + std::to_string(levelNo);
+  }
+}
+
+bool GameplayScript::SetUpCareerLevel() {
+  const std::string name = "Level" + std::to_string(levelNo);
+  if (!bl::Templates::Exists(name)) {
+    LeaveForMainMenu("Career mode has no level " + std::to_string(levelNo) + " (no template \"" +
+                     name + "\")");
+    return false;
+  }
+  if (!bl::Templates::Instantiate(name)) {
+    LeaveForMainMenu("the level template \"" + name + "\" could not be built");
+    return false;
+  }
+  return true;
+}
+
+bool GameplayScript::SetUpDestructionLevel() {
+  Levels.clear();
+  if (LevelsObject) {
+    bl::Transform& t = LevelsObject->transform();
+    for (int i = 0; i < t.childCount(); ++i) Levels.push_back(&t.GetChild(i)->gameObject());
+  }
+  if (levelNo < 1 || levelNo > static_cast<int>(Levels.size())) {
+    LeaveForMainMenu("Destruction mode has no level " + std::to_string(levelNo) + " in this scene");
+    return false;
+  }
+  CL = Levels[static_cast<size_t>(levelNo - 1)];
+  CL->SetActive(true);
+  return true;
+}
+
+bool GameplayScript::SetUpBalloonLevel() {
+  const auto index = static_cast<size_t>(levelNo - 1);
+  const bool known = levelNo >= 1 && Istpersonplayer && BLevelsObject &&
+                     index < Mode3PlayerT.size() && Mode3PlayerT[index] &&
+                     index < objectivetextformode3.size() &&
+                     levelNo <= BLevelsObject->transform().childCount();
+  if (!known) {
+    LeaveForMainMenu("Balloon mode has no level " + std::to_string(levelNo) + " in this scene");
+    return false;
+  }
+  Istpersonplayer->SetActive(true);
+  Istpersonplayer->transform().setPosition(Mode3PlayerT[index]->position());
+  Istpersonplayer->transform().setRotation(Mode3PlayerT[index]->rotation());
+  BLevels.clear();
+  bl::Transform& t = BLevelsObject->transform();
+  for (int i = 0; i < t.childCount(); ++i) BLevels.push_back(&t.GetChild(i)->gameObject());
+  CL = BLevels[index];
+  CL->SetActive(true);
+  if (objective) objective->text = objectivetextformode3[index];
+  if (LevelText) LevelText->text = " Level " + std::to_string(levelNo);
+  return true;
+}
+
+void GameplayScript::LeaveForMainMenu(const std::string& why) {
+  levelValid_ = false;
+  bl::LogError(why +
+               ": the stored progress does not match the game's content; back to the main menu");
+  bl::SceneManager::LoadScene("MainMenu");
+}
+
+void GameplayScript::Start() {
+  currentBus = SettingsStore::GetInt(bl::keys::SelectedBus, bl::keys::SelectedBusDefault);
+  isGameStarted = false;
+  isGameComplete = false;
+  HideGameButtons();
+  currentTime = LevelTime;
+  if (!levelValid_) return;
+  bl::Analytics::Initialise();
+  if (const char* mode = ModeName(curentMode))
+    bl::Analytics::ProgressionEvent(bl::ProgressionStatus::Start,
+                                    std::string(mode) + " Level Start " + std::to_string(levelNo));
+}
+
+void GameplayScript::Update() {
+  if (!isGameStarted || !levelValid_) return;
+  if (currentTime > 0.0f && !PauseMenuScript::isGamePaused) {
+    currentTime -= bl::Time::deltaTime();
+    if (TimeText) TimeText->text = ToMinuteSeconds(currentTime);
+  } else if (!isGameComplete && currentTime <= 0.0f && !PauseMenuScript::isGamePaused) {
+    GameFailforAdsCalling();
+    isGameComplete = true;
+  }
+}
+
+std::string GameplayScript::ToMinuteSeconds(float time) {
+  // Truncation toward zero, as the label has always shown; values beyond int stay bounded.
+  const double clamped =
+      std::isfinite(time) ? std::clamp(static_cast<double>(time), -2.0e9, 2.0e9) : 0.0;
+  const int whole = static_cast<int>(clamped);
+  const int minutes = whole / 60;
+  const int seconds = whole % 60;
+  return std::to_string(minutes) + (seconds > 9 ? " : " : " : 0") + std::to_string(seconds);
+}
+
+void GameplayScript::HideGameButtons() {
+  for (GameObject* b : GameButtons) gameplay::SetActiveIfThere(b, false);
+}
+
+void GameplayScript::ShowGameButtons() {
+  for (GameObject* b : GameButtons) gameplay::SetActiveIfThere(b, true);
+  if (curentMode != 1) return;
+  auto hide = [&](size_t i) {
+    if (i < GameButtons.size()) gameplay::SetActiveIfThere(GameButtons[i], false);
+  };
+  switch (SettingsStore::GetInt(bl::keys::Controls, bl::keys::ControlsDefault)) {
+    case 1:
+      hide(2);
+      break;
+    case 2:
+      hide(1);
+      hide(0);
+      break;
+    case 3:
+      hide(1);
+      hide(0);
+      hide(2);
+      break;
+    default:
+      break;
+  }
+}
+
+bl::Transform* GameplayScript::TargetCars() const {
+  if (!CL || CL->transform().childCount() == 0) return nullptr;
+  return CL->transform().GetChild(0);
+}
+
+bool GameplayScript::BeginEnd() {
+  // The first end of a level wins: a second trigger, or a time-out during another end,
+  // would otherwise show both dialogs and record two results.
+  if (endUnderway_) return false;
+  endUnderway_ = true;
+  return true;
+}
+
+void GameplayScript::GameFailforAdsCalling() {
+  if (!BeginEnd()) return;
+  if (curentMode == 2) {
+    if (bl::Transform* cars = TargetCars()) {
+      for (int i = 0; i < cars->childCount(); ++i) {
+        GameObject& car = cars->GetChild(i)->gameObject();
+#ifdef BL_HAS_AI_DRIVER
+        for (auto* driver : car.GetComponents<bl::AIDriver>()) driver->setEnabled(false);
+#endif
+        if (auto* body = car.GetComponent<bl::Rigidbody>()) body->setIsKinematic(true);
+      }
+    }
+  }
+  gameplay::SetImageEnabled("failImg", true);
+  Invoke(&GameplayScript::PleaseWaitImage, 1.0f);
+  Invoke(&GameplayScript::AdsCalling, 2.0f);
+  Invoke(&GameplayScript::ShowGameOver, 2.0f);
+}
+
+void GameplayScript::GameCompleteforAdsCalling() {
+  if (!BeginEnd()) return;
+  gameplay::SetImageEnabled("completeImg", true);
+  Invoke(&GameplayScript::PleaseWaitImage, 1.0f);
+  Invoke(&GameplayScript::AdsCalling, 2.0f);
+  Invoke(&GameplayScript::ShowGameComplete, 2.0f);
+}
+
+void GameplayScript::PleaseWaitImage() {
+  if (gameplay::IsImageEnabled("failImg")) gameplay::SetImageEnabled("failImg", false);
+  if (gameplay::IsImageEnabled("completeImg")) gameplay::SetImageEnabled("completeImg", false);
+  gameplay::SetActiveIfThere(plzwait, true);
+}
+
+void GameplayScript::AdsCalling() {
+  gameplay::SetActiveIfThere(plzwait, false);
+}
+
+void GameplayScript::ShowGameOver() {
+  gameplay::PlaySoundOf("LevelFailSound");
+  isGameComplete = true;
+  HideGameButtons();
+  gameplay::SetActiveIfThere(GameFailDialog, true);
+  Invoke(&GameplayScript::time, 1.0f);
+  if (const char* mode = ModeName(curentMode))
+    bl::Analytics::ProgressionEvent(
+        bl::ProgressionStatus::Fail,
+        "Fail " + std::string(mode) + " Level " + std::to_string(StoredLevel(curentMode)));
+}
+
+void GameplayScript::ShowGameComplete() {
+  gameplay::PlaySoundOf("LevelCompleteSound");
+  const std::string openKey = bl::keys::TotalLevelsKey(curentMode);
+  const int open = SettingsStore::GetInt(openKey, bl::keys::TotalLevelsDefault(curentMode));
+  const int played = StoredLevel(curentMode);
+  if (open == played) SettingsStore::SetInt(openKey, open + 1);
+  gameplay::SetActiveIfThere(ssound, false);
+  isGameComplete = true;
+  HideGameButtons();
+  gameplay::SetActiveIfThere(GameCompleteDialog, true);
+  Invoke(&GameplayScript::time, 1.0f);
+  if (const char* mode = ModeName(curentMode))
+    bl::Analytics::ProgressionEvent(
+        bl::ProgressionStatus::Complete,
+        "Complete " + std::string(mode) + " Level " + std::to_string(played + 1));
+}
+
+void GameplayScript::time() {
+  bl::Time::timeScale = 0.0f;
+}
+
+void GameplayScript::VideoButtonClicked() {
+  RsetScript::video = true;
+  Invoke(&GameplayScript::btn, 0.0f);
+  if (!bl::RewardedVideo::IsReady()) return;
+  // The video may outlive the level (a scene load while it shows): then its answer is dropped.
+  std::weak_ptr<int> alive = alive_;
+  bl::RewardedVideo::Show([this, alive](bool watched) {
+    if (!alive.expired()) CompleteMethod(watched);
+  });
+}
+
+void GameplayScript::CompleteMethod(bool completed) {
+  if (!completed) return;
+  gameplay::SetActiveIfThere(GameFailDialog, false);
+  bl::Time::timeScale = 1.0f;
+  isGameStarted = true;
+  isGameComplete = false;
+  endUnderway_ = false;
+  ShowGameButtons();
+  currentTime += kContinueSeconds;
+}
+
+void GameplayScript::btn() {
+  RsetScript::video = false;
+}
+
+void GameplayScript::CarStarts() {
+  bl::Transform* cars = TargetCars();
+  if (!cars || currentcarindex < 0 || currentcarindex >= cars->childCount()) return;
+  cars->GetChild(currentcarindex)->gameObject().SetActive(true);
+  ++currentcarindex;
+  if (currentcarindex < TotalCars) {
+    std::uniform_real_distribution<float> delay(3.0f, 3.5f);
+    Invoke(&GameplayScript::CarStarts, delay(Random()));
+  }
+}
+
+void GameplayScript::HurdleBtnUp() {
+  HurdleAnim::isup = true;
+  HurdleAnim::isdown = false;
+}
+
+void GameplayScript::HurdleBtnDown() {
+  HurdleAnim::isup = false;
+  HurdleAnim::isdown = true;
+}

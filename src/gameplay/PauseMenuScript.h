@@ -1,0 +1,43 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+
+namespace bl {
+class GameObject;
+}
+
+// The pause dialog of a level: pause, resume, restart, home, and the choice of control
+// scheme (drive buttons, steering wheel, tilt), which takes effect at once.
+class PauseMenuScript : public bl::Behaviour {
+ public:
+  bl::GameObject* PauseDialog = nullptr;
+  static bool isGamePaused;
+  std::vector<bl::GameObject*> pauseanim;
+  bl::GameObject* startEngin = nullptr;
+  bl::GameObject* buttonschecked = nullptr;
+  bl::GameObject* steeringchecked = nullptr;
+  bl::GameObject* tiltchecked = nullptr;
+  bl::GameObject* Steering = nullptr;
+  bl::GameObject* LeftButton = nullptr;
+  bl::GameObject* RightButton = nullptr;
+  int busNo = 0;
+  // The bus's engine has been started in this level.
+  static bool ok;
+
+  void PauseButtonClicked();
+  void ResumeButtonClicked();
+  void RestartButtonClicked();
+  void HomeButtonClicked();
+  void ButtonsOptionClicked();
+  void SteeringOptionClicked();
+  void TiltOptionClicked();
+
+  void ShowPauseDailog();
+  void HidePauseDialog();
+  void time();
+  void dia();
+
+ private:
+  void ChooseScheme(int controls, int tilt, bl::GameObject* checkMark);
+};

@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+
+// A marker that scene objects carry; it does nothing.
+class X : public bl::Behaviour {};

@@ -1,0 +1,9 @@
+#include "gameplay/complete1.h"
+
+#include "platform/core/RunState.h"
+
+BL_STATIC_FIELD(int, complete1::chkpoint, 0)
+
+bool complete1::CheckpointTestPasses() const {
+  return chkpoint >= 1;
+}

@@ -1,0 +1,9 @@
+#include "gameplay/complete10.h"
+
+#include "platform/core/RunState.h"
+
+BL_STATIC_FIELD(int, complete10::chkpoint, 0)
+
+bool complete10::CheckpointTestPasses() const {
+  return true;
+}

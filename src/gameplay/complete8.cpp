@@ -1,0 +1,9 @@
+#include "gameplay/complete8.h"
+
+#include "platform/core/RunState.h"
+
+BL_STATIC_FIELD(int, complete8::chkpoint, 0)
+
+bool complete8::CheckpointTestPasses() const {
+  return true;
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "gameplay/FinishVolume.h"
+
+// A finish volume that completes the level after any number of checkpoints.
+class complete9 : public FinishVolume {
+ public:
+  // Checkpoints passed in the current level (the checkpoints keep all ten counters equal).
+  static int chkpoint;
+
+ protected:
+  bool CheckpointTestPasses() const override;
+};
