@@ -77,20 +77,25 @@ std::vector<glm::vec2> QuadGeometry::FillPolygon(const QuadStyle& style) {
   return whole;
 }
 
-glm::vec2 QuadGeometry::ToScreen(const Rect2D& r, const glm::vec2& offset) {
-  if (r.rotation == 0.0f) return r.position + offset;
+Placement2D QuadGeometry::Place(const Rect2D& r) {
   const glm::vec2 pivot = r.pivot * r.size;
-  return r.position + pivot + TurnClockwise(offset - pivot, glm::radians(r.rotation));
+  const float a = glm::radians(r.rotation), c = std::cos(a), s = std::sin(a);
+  // Translate the pivot to the origin, turn clockwise on a y-down screen, move into place.
+  const glm::mat3 toPivot(1, 0, 0, 0, 1, 0, -pivot.x, -pivot.y, 1);
+  const glm::mat3 turn(c, s, 0, -s, c, 0, 0, 0, 1);
+  const glm::vec2 at = r.position + pivot;
+  const glm::mat3 place(1, 0, 0, 0, 1, 0, at.x, at.y, 1);
+  return {place * turn * toPivot, r.size};
 }
 
-int QuadGeometry::Append(const Rect2D& rect, const QuadStyle& style, float kind,
+int QuadGeometry::Append(const Placement2D& place, const QuadStyle& style, float kind,
                          std::vector<Vertex2D>& out) {
-  if (!(rect.size.x > 0.0f) || !(rect.size.y > 0.0f)) return 0;
+  if (!(place.size.x > 0.0f) || !(place.size.y > 0.0f)) return 0;
   const std::vector<glm::vec2> poly = FillPolygon(style);
   if (poly.size() < 3) return 0;
   const glm::vec2 uv0(style.uvRect.x, style.uvRect.y), uv1(style.uvRect.z, style.uvRect.w);
   auto vertex = [&](const glm::vec2& local) {
-    return Vertex2D{ToScreen(rect, local * rect.size), glm::mix(uv0, uv1, local), style.color,
+    return Vertex2D{ToScreen(place, local * place.size), glm::mix(uv0, uv1, local), style.color,
                     kind};
   };
   // A fan from the first point: the polygons above are convex or start at the centre.

@@ -23,12 +23,17 @@ class QuadGeometry {
 
   // Appends the visible part of the rectangle; returns the number of triangles added
   // (0 for an empty size or a fill amount of 0).
-  static int Append(const Rect2D& rect, const QuadStyle& style, float kind,
+  static int Append(const Placement2D& place, const QuadStyle& style, float kind,
                     std::vector<Vertex2D>& out);
   // The outline of the visible part in the rect's own 0..1 space (y down), in order round it.
   static std::vector<glm::vec2> FillPolygon(const QuadStyle& style);
-  // A point given in pixels from the rect's unrotated top-left corner, on screen.
-  static glm::vec2 ToScreen(const Rect2D& rect, const glm::vec2& offset);
+  // The placement of a rectangle turned about its pivot.
+  static Placement2D Place(const Rect2D& rect);
+  // A point given in pixels from the rect's own top-left corner, on screen.
+  static glm::vec2 ToScreen(const Placement2D& place, const glm::vec2& offset) {
+    const glm::vec3 p = place.toScreen * glm::vec3(offset, 1.0f);
+    return {p.x, p.y};
+  }
 };
 
 }  // namespace bl::gfx

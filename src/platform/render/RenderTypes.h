@@ -76,6 +76,14 @@ struct Rect2D {
   float rotation = 0.0f;  // degrees, clockwise
 };
 
+// Any affine placement: toScreen maps the rectangle's own pixel offsets (x right, y down,
+// from its top-left corner over 0..size) to screen pixels, so scale, rotation and mirroring
+// from a UI hierarchy pass straight through.
+struct Placement2D {
+  glm::mat3 toScreen{1.0f};
+  glm::vec2 size{0.0f};
+};
+
 enum class FillMethod : uint8_t { None, Horizontal, Vertical, Radial360 };
 // Where a fill starts. Default is Left for horizontal, Bottom for vertical, Top for radial.
 enum class FillOrigin : uint8_t { Default, Left, Right, Bottom, Top };
@@ -100,6 +108,7 @@ struct TextStyle {
   VAlign vAlign = VAlign::Top;
   bool wrap = false;  // break lines at spaces to fit the rect's width
   float lineSpacing = 1.0f;
+  bool bold = false;     // thickened strokes
   float outline = 0.0f;  // pixels; 0 draws none
   glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
 };

@@ -358,6 +358,14 @@ TextureId Renderer::TextureFor(const Sprite& sprite) {
 }
 
 void Renderer::DrawQuad(const Rect2D& rect, const QuadStyle& style) {
+  DrawQuad(QuadGeometry::Place(rect), style);
+}
+
+void Renderer::DrawText(std::string_view utf8, const Rect2D& rect, const TextStyle& style) {
+  DrawText(utf8, QuadGeometry::Place(rect), style);
+}
+
+void Renderer::DrawQuad(const Placement2D& place, const QuadStyle& style) {
   auto& s = *impl_;
   GLuint tex = 0;
   if (style.texture != kNoTexture) {
@@ -369,26 +377,27 @@ void Renderer::DrawQuad(const Rect2D& rect, const QuadStyle& style) {
   }
   auto& out = s.batch.Begin(tex, 0);
   s.building.quads2d +=
-      QuadGeometry::Append(rect, style, tex ? QuadGeometry::kSprite : QuadGeometry::kFlat, out) > 0;
+      QuadGeometry::Append(place, style, tex ? QuadGeometry::kSprite : QuadGeometry::kFlat, out) >
+      0;
 }
 
-void Renderer::DrawText(std::string_view utf8, const Rect2D& rect, const TextStyle& style) {
+void Renderer::DrawText(std::string_view utf8, const Placement2D& place, const TextStyle& style) {
   auto& s = *impl_;
   if (!s.font || utf8.empty()) return;
-  TextLayout::Layout(*s.font, utf8, rect.size, style, s.textScratch);
+  TextLayout::Layout(*s.font, utf8, place.size, style, s.textScratch);
   if (s.textScratch.glyphs.empty()) return;
   const GLuint atlas = s.textures.ForAtlas(*s.textScratch.atlas);
   auto& out = s.batch.Begin(0, atlas);
   auto emit = [&](const PlacedGlyph& g, const glm::vec2& shift, const glm::vec4& color) {
-    const Vertex2D a{QuadGeometry::ToScreen(rect, g.p0 + shift), g.uv0, color,
+    const Vertex2D a{QuadGeometry::ToScreen(place, g.p0 + shift), g.uv0, color,
                      QuadGeometry::kGlyph};
-    const Vertex2D b{QuadGeometry::ToScreen(rect, glm::vec2(g.p1.x, g.p0.y) + shift),
+    const Vertex2D b{QuadGeometry::ToScreen(place, glm::vec2(g.p1.x, g.p0.y) + shift),
                      {g.uv1.x, g.uv0.y},
                      color,
                      QuadGeometry::kGlyph};
-    const Vertex2D c{QuadGeometry::ToScreen(rect, g.p1 + shift), g.uv1, color,
+    const Vertex2D c{QuadGeometry::ToScreen(place, g.p1 + shift), g.uv1, color,
                      QuadGeometry::kGlyph};
-    const Vertex2D d{QuadGeometry::ToScreen(rect, glm::vec2(g.p0.x, g.p1.y) + shift),
+    const Vertex2D d{QuadGeometry::ToScreen(place, glm::vec2(g.p0.x, g.p1.y) + shift),
                      {g.uv0.x, g.uv1.y},
                      color,
                      QuadGeometry::kGlyph};
@@ -403,6 +412,11 @@ void Renderer::DrawText(std::string_view utf8, const Rect2D& rect, const TextSty
       for (const auto& sh : shifts) emit(g, sh, style.outlineColor);
   }
   for (const auto& g : s.textScratch.glyphs) emit(g, glm::vec2(0.0f), style.color);
+  if (style.bold) {
+    // A second pass a fraction of the size to the right thickens the strokes.
+    const glm::vec2 shift(std::max(style.size / 28.0f, 0.75f), 0.0f);
+    for (const auto& g : s.textScratch.glyphs) emit(g, shift, style.color);
+  }
   s.building.glyphs += static_cast<int>(s.textScratch.glyphs.size());
 }
 

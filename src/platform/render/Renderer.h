@@ -72,7 +72,9 @@ class Renderer {
 
   // 2D layer, pixels from the top-left corner.
   void DrawQuad(const Rect2D& rect, const QuadStyle& style);
+  void DrawQuad(const Placement2D& place, const QuadStyle& style);
   void DrawText(std::string_view utf8, const Rect2D& rect, const TextStyle& style);
+  void DrawText(std::string_view utf8, const Placement2D& place, const TextStyle& style);
   glm::vec2 MeasureText(std::string_view utf8, float size, float wrapWidth = 0.0f) const;
   // nullptr when the font could not be loaded.
   Font* font() const;
