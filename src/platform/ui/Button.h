@@ -10,8 +10,10 @@
 namespace bl::ui {
 
 // A tappable control. onClick fires on release over the button after a press on it;
-// onPress and onRelease fire on every press and release (pedals, horn). A button that is
-// not interactable ignores the pointer and draws dimmed.
+// onPress and onRelease fire on every press and release (pedals, horn), once per pointer.
+// A button that is not interactable ignores the pointer (it still shields what lies behind
+// it) and draws dimmed. A held button that is hidden or disabled fires onRelease for each
+// pointer holding it, so a pedal never stays pressed behind a dialog.
 class Button : public Component, public IPointerHandler {
  public:
   bool interactable = true;
@@ -25,16 +27,20 @@ class Button : public Component, public IPointerHandler {
   void AddListener(std::function<void()> fn) { onClick.push_back(std::move(fn)); }
 
   bool pressed() const { return pressCount_ > 0; }
-  // Fires onClick as a tap would (for code paths that mean "as if tapped").
+  // Fires onClick as a tap would (for code paths that mean "as if tapped"); nothing when
+  // the button is not interactable or not active.
   void Click();
 
   void OnPointerDown(const PointerEventData& e) override;
   void OnPointerUp(const PointerEventData& e) override;
   void OnPointerClick(const PointerEventData& e) override;
+  void OnEnable() override;
   void OnDisable() override;
   void Update() override;
 
  private:
+  Graphic* graphic() const;
+  void ApplyTint();
   int pressCount_ = 0;
 };
 

@@ -1,11 +1,13 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/core/Component.h"
 
 namespace bl::ui {
 
 // Root of a screen-overlay UI tree. Its rectangle is the whole screen in UI units.
+// A canvas inside another canvas's tree is laid out and drawn as an ordinary UI object of it.
 class Canvas : public Component {
  public:
   // Higher draws later (on top) and is hit first.
@@ -13,7 +15,8 @@ class Canvas : public Component {
 
   static constexpr float kReferenceWidth = 1920.0f;
   static constexpr float kReferenceHeight = 1080.0f;
-  // Window size in pixels; the UI space is kReferenceHeight units tall.
+  // Window size in pixels; the UI space is kReferenceHeight units tall. A size that is not
+  // positive is reported and ignored.
   static void SetScreenSize(int widthPx, int heightPx);
   static glm::ivec2 screenSizePx();
   // UI units across and up (e.g. 1920 x 1080 on a 16:9 window).
@@ -24,6 +27,15 @@ class Canvas : public Component {
   // bottom-left, y up), and back.
   static glm::vec2 PixelsToUi(glm::vec2 px);
   static glm::vec2 UiToPixels(glm::vec2 ui);
+
+  // Canvases that are active, enabled and topmost in their tree, in draw order
+  // (sortingOrder, then hierarchy order). The vector is reused by the next call.
+  static const std::vector<Canvas*>& DrawOrder();
+  // The topmost canvas above or on this object (active or not), or nullptr.
+  static Canvas* RootOf(const GameObject& object);
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace bl::ui

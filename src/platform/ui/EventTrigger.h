@@ -7,18 +7,29 @@
 
 namespace bl::ui {
 
-enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, Drag };
+enum class EventTriggerType {
+  PointerEnter,
+  PointerExit,
+  PointerDown,
+  PointerUp,
+  PointerClick,
+  Drag
+};
 
-// The pointer-event dispatcher: a list of entries, each an event kind and its callbacks.
+// The pointer-event dispatcher: a list of entries, each an event kind and its callbacks,
+// called in list order. Entries added by a callback while an event is being dispatched take
+// part from the next event on.
 class EventTrigger : public Component, public IPointerHandler {
  public:
+  using Callback = std::function<void(const PointerEventData&)>;
   struct Entry {
     EventTriggerType eventID;
-    std::vector<std::function<void(const PointerEventData&)>> callbacks;
+    std::vector<Callback> callbacks;
   };
   std::vector<Entry> triggers;
 
-  void Add(EventTriggerType type, std::function<void(const PointerEventData&)> fn);
+  // Appends an entry; entries already present stay.
+  void Add(EventTriggerType type, Callback fn);
 
   void OnPointerDown(const PointerEventData& e) override;
   void OnDrag(const PointerEventData& e) override;
@@ -29,6 +40,8 @@ class EventTrigger : public Component, public IPointerHandler {
 
  private:
   void Fire(EventTriggerType type, const PointerEventData& e);
+  int firing_ = 0;
+  std::vector<Entry> added_;  // held back while firing
 };
 
 }  // namespace bl::ui

@@ -12,6 +12,7 @@ class Graphic : public Component {
   bool raycastTarget = true;
   // Multiplied into color while a button presses it (set by Button).
   glm::vec4 tint{1.0f, 1.0f, 1.0f, 1.0f};
+  glm::vec4 drawColor() const { return color * tint; }
 };
 
 }  // namespace bl::ui

@@ -18,10 +18,12 @@ struct PointerEventData {
 
 // Implemented by components that react to pointers over their object's UI rectangle.
 // The press goes to the front-most hit object with a handler (searching up the hierarchy);
-// drag and release go to that same object, wherever the pointer is then.
+// drag and release go to that same object, wherever the pointer is then. Only handlers that
+// are active and enabled at the moment of an event receive it.
 class IPointerHandler {
  public:
-  virtual ~IPointerHandler() = default;
+  // Tells the event system to drop any pointer still aimed at this handler.
+  virtual ~IPointerHandler();
   virtual void OnPointerDown(const PointerEventData&) {}
   virtual void OnDrag(const PointerEventData&) {}
   virtual void OnPointerUp(const PointerEventData&) {}

@@ -13,12 +13,15 @@ struct Rect {
   glm::vec2 min() const { return {x, y}; }
   glm::vec2 max() const { return {x + width, y + height}; }
   glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-  bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+  bool Contains(glm::vec2 p) const {
+    return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+  }
 };
 
 // Layout of a UI object inside its parent's rectangle: anchors, pivot, size and position.
 // Rotation and scale come from the object's Transform (local z rotation, local scale), so
-// animations that scale a dialog in work on UI objects as on any other.
+// animations that scale a dialog in work on UI objects as on any other; the Transform's local
+// x/y position adds to anchoredPosition. A UI object without a RectTransform fills its parent.
 class RectTransform : public Component {
  public:
   glm::vec2 anchorMin{0.5f, 0.5f};

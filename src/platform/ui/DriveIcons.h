@@ -1,0 +1,11 @@
+#pragma once
+
+namespace bl::ui {
+
+// The pictures of the driving screen (see SpriteFactory for the names).
+class DriveIcons {
+ public:
+  static void RegisterAll();
+};
+
+}  // namespace bl::ui

@@ -1,0 +1,272 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/UiLayout.h"
+
+namespace bl::ui {
+namespace {
+
+// An object aimed at by a pointer, with the handlers it had then: when all of them are gone
+// the object may be gone too, and the aim is dropped.
+struct Target {
+  static constexpr int kMaxHandlers = 8;
+  GameObject* object = nullptr;
+  const IPointerHandler* handlers[kMaxHandlers] = {};
+  int count = 0;
+
+  void Aim(GameObject* o) {
+    object = o;
+    count = 0;
+    if (!o) return;
+    for (const auto& c : o->components())
+      if (auto* h = dynamic_cast<const IPointerHandler*>(c.get()); h && count < kMaxHandlers)
+        handlers[count++] = h;
+    if (count == 0) object = nullptr;
+  }
+  void Forget(const IPointerHandler* h) {
+    const auto end = std::remove(handlers, handlers + count, h);
+    count = static_cast<int>(end - handlers);
+    if (count == 0) object = nullptr;
+  }
+};
+
+struct Pointer {
+  int id = 0;
+  bool held = false;
+  glm::vec2 position{0.0f};
+  glm::vec2 pressPosition{0.0f};
+  Target press;
+  Target hover;
+};
+
+// Never destroyed: handlers may be destroyed by static teardown after this file's statics.
+std::vector<Pointer>& Pointers() {
+  static auto* p = new std::vector<Pointer>();
+  return *p;
+}
+
+Pointer* Find(int id) {
+  for (Pointer& p : Pointers())
+    if (p.id == id) return &p;
+  return nullptr;
+}
+
+Pointer& Get(int id) {
+  if (Pointer* p = Find(id)) return *p;
+  Pointers().push_back(Pointer{});
+  Pointers().back().id = id;
+  return Pointers().back();
+}
+
+void Erase(int id) {
+  auto& v = Pointers();
+  v.erase(std::remove_if(v.begin(), v.end(), [id](const Pointer& p) { return p.id == id; }),
+          v.end());
+}
+
+bool HitsSelf(const GameObject& o, const UiNode& node, glm::vec2 p) {
+  bool target = false;
+  for (const auto& c : o.components()) {
+    const auto* g = dynamic_cast<const Graphic*>(c.get());
+    if (g && g->raycastTarget && g->isActiveAndEnabled()) {
+      target = true;
+      break;
+    }
+  }
+  if (!target) return false;
+  glm::mat3 inv;
+  return UiLayout::Invert(node.toUi, inv) && node.rect.Contains(UiLayout::Apply(inv, p));
+}
+
+// Front to back: later children cover earlier ones and every child covers its parent.
+GameObject* HitTree(GameObject& o, const UiNode& node, glm::vec2 p) {
+  const Transform& t = o.transform();
+  for (int i = t.childCount() - 1; i >= 0; --i) {
+    GameObject& c = t.GetChild(i)->gameObject();
+    if (!c.activeInHierarchy() || c.destroyPending()) continue;
+    if (GameObject* hit = HitTree(c, UiLayout::Child(c, node), p)) return hit;
+  }
+  return HitsSelf(o, node, p) ? &o : nullptr;
+}
+
+bool HasLiveHandler(const GameObject& o) {
+  for (const auto& c : o.components())
+    if (dynamic_cast<const IPointerHandler*>(c.get()) && c->isActiveAndEnabled()) return true;
+  return false;
+}
+
+enum class Kind { Down, Up, Click, Drag, Enter, Exit };
+
+// Sends one event to every live handler of the object. The handlers are gathered first, so
+// a handler that adds components or switches others off does not upset the loop.
+void Deliver(GameObject& o, Kind kind, const PointerEventData& e) {
+  Component* found[Target::kMaxHandlers];
+  int n = 0;
+  for (const auto& c : o.components())
+    if (dynamic_cast<IPointerHandler*>(c.get()) && n < Target::kMaxHandlers) found[n++] = c.get();
+  for (int i = 0; i < n; ++i) {
+    if (!found[i]->isActiveAndEnabled()) continue;
+    auto* h = dynamic_cast<IPointerHandler*>(found[i]);
+    switch (kind) {
+      case Kind::Down:
+        h->OnPointerDown(e);
+        break;
+      case Kind::Up:
+        h->OnPointerUp(e);
+        break;
+      case Kind::Click:
+        h->OnPointerClick(e);
+        break;
+      case Kind::Drag:
+        h->OnDrag(e);
+        break;
+      case Kind::Enter:
+        h->OnPointerEnter(e);
+        break;
+      case Kind::Exit:
+        h->OnPointerExit(e);
+        break;
+    }
+  }
+}
+
+PointerEventData EventFor(const Pointer& p, glm::vec2 delta) {
+  PointerEventData e;
+  e.pointerId = p.id;
+  e.position = p.position;
+  e.delta = delta;
+  e.pressPosition = p.pressPosition;
+  e.pointerPress = p.press.object;
+  return e;
+}
+
+void SetHover(int id, GameObject* now) {
+  Pointer* p = Find(id);
+  if (!p || p->hover.object == now) return;
+  GameObject* before = p->hover.object;
+  p->hover.Aim(now);
+  const PointerEventData e = EventFor(*p, {0.0f, 0.0f});
+  if (before) Deliver(*before, Kind::Exit, e);
+  p = Find(id);
+  if (p && now && p->hover.object == now) Deliver(*now, Kind::Enter, e);
+}
+
+// A touch that lifts is gone; the mouse stays where it is and keeps hovering.
+void Lifted(int id) {
+  if (id == 0) return;
+  SetHover(id, nullptr);
+  if (Pointer* p = Find(id); p && !p->held) Erase(id);
+}
+
+void Release(int id, glm::vec2 position, bool click) {
+  Pointer* p = Find(id);
+  if (!p || !p->held) return;
+  p->position = position;
+  p->held = false;
+  const PointerEventData e = EventFor(*p, {0.0f, 0.0f});
+  if (GameObject* o = p->press.object) Deliver(*o, Kind::Up, e);
+  // Re-read: a handler may have pressed or lifted pointers meanwhile.
+  p = Find(id);
+  if (click && p && p->press.object && !p->held &&
+      EventSystem::HitTest(position) == p->press.object)
+    Deliver(*p->press.object, Kind::Click, e);
+  p = Find(id);
+  if (p && !p->held) p->press.Aim(nullptr);
+}
+
+}  // namespace
+
+IPointerHandler::~IPointerHandler() {
+  EventSystem::ForgetHandler(this);
+}
+
+void EventSystem::ForgetHandler(const IPointerHandler* handler) {
+  for (Pointer& p : Pointers()) {
+    p.press.Forget(handler);
+    p.hover.Forget(handler);
+  }
+}
+
+GameObject* EventSystem::HitGraphic(glm::vec2 position) {
+  const auto& order = Canvas::DrawOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    GameObject& root = (*it)->gameObject();
+    if (root.destroyPending()) continue;
+    if (GameObject* hit = HitTree(root, UiLayout::Screen(), position)) return hit;
+  }
+  return nullptr;
+}
+
+GameObject* EventSystem::HitTest(glm::vec2 position) {
+  for (GameObject* o = HitGraphic(position); o; o = o->parentObject())
+    if (HasLiveHandler(*o)) return o;
+  return nullptr;
+}
+
+void EventSystem::PointerDown(int pointerId, glm::vec2 position) {
+  // A second press without a release: the first one lifts where the pointer was.
+  if (Pointer* p = Find(pointerId); p && p->held) Release(pointerId, p->position, false);
+  GameObject* target = HitTest(position);
+  Pointer& p = Get(pointerId);
+  p.position = position;
+  SetHover(pointerId, target);
+  Pointer* q = Find(pointerId);
+  if (!q) return;
+  q->held = true;
+  q->position = q->pressPosition = position;
+  q->press.Aim(target);
+  if (q->press.object) Deliver(*q->press.object, Kind::Down, EventFor(*q, {0.0f, 0.0f}));
+}
+
+void EventSystem::PointerMove(int pointerId, glm::vec2 position) {
+  Pointer& p = Get(pointerId);
+  const glm::vec2 delta = position - p.position;
+  p.position = position;
+  if (p.held && p.press.object && delta != glm::vec2(0.0f))
+    Deliver(*p.press.object, Kind::Drag, EventFor(p, delta));
+  const Pointer* q = Find(pointerId);
+  if (q && (q->held || pointerId == 0))
+    SetHover(pointerId, HitTest(position));
+  else if (q && pointerId != 0)
+    Erase(pointerId);  // a finger that is not down leaves no trace
+}
+
+void EventSystem::PointerUp(int pointerId, glm::vec2 position) {
+  Release(pointerId, position, true);
+  Lifted(pointerId);
+}
+
+void EventSystem::CancelAll() {
+  std::vector<int> ids;
+  for (const Pointer& p : Pointers()) ids.push_back(p.id);
+  for (int id : ids) {
+    if (Pointer* p = Find(id)) Release(id, p->position, false);
+    SetHover(id, nullptr);
+  }
+  Pointers().clear();
+}
+
+GameObject* EventSystem::Pressed(int pointerId) {
+  const Pointer* p = Find(pointerId);
+  return p && p->held ? p->press.object : nullptr;
+}
+
+bool EventSystem::IsHeld(int pointerId) {
+  const Pointer* p = Find(pointerId);
+  return p && p->held;
+}
+
+bool EventSystem::Position(int pointerId, glm::vec2* out) {
+  const Pointer* p = Find(pointerId);
+  if (!p) return false;
+  if (out) *out = p->position;
+  return true;
+}
+
+}  // namespace bl::ui

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace bl::ui {
+
+// The pictures of menus and dialogs (see SpriteFactory for the names).
+class MenuIcons {
+ public:
+  static void RegisterAll();
+};
+
+}  // namespace bl::ui

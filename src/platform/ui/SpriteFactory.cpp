@@ -1,0 +1,52 @@
+#include "platform/ui/SpriteFactory.h"
+
+#include "platform/ui/DriveIcons.h"
+#include "platform/ui/MenuIcons.h"
+
+namespace bl::ui {
+
+void SpriteFactory::RegisterAll() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  MenuIcons::RegisterAll();
+  DriveIcons::RegisterAll();
+}
+
+const std::vector<std::string>& SpriteFactory::Names() {
+  static const std::vector<std::string> names = {"panel",
+                                                 "panel-outline",
+                                                 "circle",
+                                                 "ring",
+                                                 "arrow-left",
+                                                 "arrow-right",
+                                                 "arrow-up",
+                                                 "arrow-down",
+                                                 "check",
+                                                 "close",
+                                                 "lock",
+                                                 "pause",
+                                                 "star",
+                                                 "play",
+                                                 "home",
+                                                 "video",
+                                                 "coin",
+                                                 "steering-wheel",
+                                                 "pedal",
+                                                 "dial",
+                                                 "needle",
+                                                 "indicator-left",
+                                                 "indicator-right",
+                                                 "hazard",
+                                                 "horn",
+                                                 "headlight",
+                                                 "headlight-off",
+                                                 "light-on",
+                                                 "light-of",
+                                                 "camera",
+                                                 "reset",
+                                                 "siren"};
+  return names;
+}
+
+}  // namespace bl::ui
