@@ -131,31 +131,18 @@ void VehicleModel::PreStep(float dt) {
   chassis_->applyCentralForce(-k * vel.length() * vel);
 }
 
-void VehicleModel::Teleport(const btTransform& pose) {
-  chassis_->setWorldTransform(pose);
-  chassis_->setInterpolationWorldTransform(pose);
+void VehicleModel::Settle() {
   chassis_->setLinearVelocity(btVector3(0, 0, 0));
   chassis_->setAngularVelocity(btVector3(0, 0, 0));
   chassis_->setInterpolationLinearVelocity(btVector3(0, 0, 0));
   chassis_->setInterpolationAngularVelocity(btVector3(0, 0, 0));
   chassis_->clearForces();
-  if (world_->getBroadphase() && chassis_->getBroadphaseHandle())
-    world_->updateSingleAabb(chassis_);
+  steerAngle_ = 0.0f;
   vehicle_->resetSuspension();
   for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
-    btWheelInfo& w = vehicle_->getWheelInfo(i);
-    w.m_deltaRotation = 0.0f;
-    vehicle_->updateWheelTransform(i, false);
+    vehicle_->getWheelInfo(i).m_deltaRotation = 0.0f;
+    vehicle_->setSteeringValue(0.0f, i);
   }
-}
-
-void VehicleModel::Reset(float lift) {
-  const btTransform& now = chassis_->getWorldTransform();
-  const btVector3 fwd = now.getBasis().getColumn(2);
-  const float yaw = std::atan2(fwd.x(), fwd.z());
-  btTransform pose(btQuaternion(btVector3(0, 1, 0), yaw), now.getOrigin() + btVector3(0, lift, 0));
-  steerAngle_ = 0.0f;
-  Teleport(pose);
 }
 
 int VehicleModel::wheelCount() const {

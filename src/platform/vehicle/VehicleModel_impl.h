@@ -28,10 +28,8 @@ class VehicleModel {
 
   // Velocity along the chassis's forward axis, m/s; negative when rolling backwards.
   float ForwardSpeed() const;
-  // Upright keeping the heading, `lift` metres up, at rest.
-  void Reset(float lift);
-  // Places the chassis (centre of mass) at rest with this pose.
-  void Teleport(const btTransform& pose);
+  // After the chassis was placed anew: suspension at rest, wheels straight, no motion.
+  void Settle();
 
   int wheelCount() const;
   // Wheel centre and orientation in the world, spin and steering included.

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/vehicle/WheeledVehicle.h"
+
+namespace bl {
+
+// The bus's vehicle physics: the four driving inputs written by the input bridge at every
+// physics step, and its forward speed stored under "BusSpeed" after every step for the
+// speedometer.
+class BusVehicle : public WheeledVehicle {
+ public:
+  explicit BusVehicle(VehicleTuning tuning = VehicleTuning::Bus())
+      : WheeledVehicle(std::move(tuning)) {}
+
+ protected:
+  void AfterStep() override;
+};
+
+}  // namespace bl

@@ -1,0 +1,131 @@
+#include "platform/vehicle/WheeledVehicle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/BulletConvert_impl.h"
+#include "platform/physics/BulletWorld_impl.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidbodyState_impl.h"
+#include "platform/vehicle/VehicleModel_impl.h"
+
+namespace bl {
+namespace {
+float Clean(float v, float lo, float hi) {
+  return std::isfinite(v) ? std::clamp(v, lo, hi) : 0.0f;
+}
+}  // namespace
+
+WheeledVehicle::WheeledVehicle(VehicleTuning tuning) : tuning_(std::move(tuning)) {
+  wheelVisuals_.resize(tuning_.wheels.size(), nullptr);
+}
+
+WheeledVehicle::~WheeledVehicle() {
+  PhysicsSystem::Get().RemoveListener(*this);
+}
+
+void WheeledVehicle::AddChassis(GameObject& object, const VehicleTuning& tuning) {
+  auto& box = object.AddComponent<BoxCollider>();
+  box.setSize(tuning.chassisHalfExtents * 2.0f);
+  box.setCenter(tuning.chassisCenter);
+  auto& rb = object.AddComponent<Rigidbody>();
+  rb.setMass(tuning.mass);
+  rb.setCenterOfMass(tuning.centerOfMass);
+}
+
+void WheeledVehicle::SetInputs(float steer, float throttle, float brake, float handbrake) {
+  steer_ = Clean(steer, -1.0f, 1.0f);
+  throttle_ = Clean(throttle, -1.0f, 1.0f);
+  brake_ = Clean(brake, 0.0f, 1.0f);
+  handbrake_ = Clean(handbrake, 0.0f, 1.0f);
+}
+
+float WheeledVehicle::forwardSpeed() const {
+  if (!body_) return 0.0f;
+  return glm::dot(body_->velocity(), body_->rotation() * glm::vec3(0, 0, 1));
+}
+
+bool WheeledVehicle::Attach() {
+  // The chassis body may have been removed on its own.
+  if (model_ && GetComponent<Rigidbody>() != body_) {
+    model_.reset();
+    body_ = nullptr;
+  }
+  if (model_) return true;
+  body_ = GetComponent<Rigidbody>();
+  if (!body_) {
+    LogErrorOnce("vehicle on '" + gameObject().name() + "' has no Rigidbody on its object");
+    return false;
+  }
+  body_->setMass(tuning_.mass);
+  body_->setCenterOfMass(tuning_.centerOfMass);
+  body_->state().neverSleep = true;
+  body_->ApplyMassProps();
+  model_ = std::make_unique<VehicleModel>(PhysicsSystem::Get().world().world(),
+                                          *body_->state().body, tuning_);
+  return true;
+}
+
+void WheeledVehicle::OnEnable() {
+  PhysicsSystem::Get().AddListener(*this);
+}
+
+void WheeledVehicle::OnDisable() {
+  PhysicsSystem::Get().RemoveListener(*this);
+  model_.reset();
+  body_ = nullptr;
+}
+
+void WheeledVehicle::PrePhysicsStep(float dt) {
+  if (!Attach()) return;
+  BeforeStep();
+  // A kinematic or absent chassis is out of the vehicle's reach.
+  const bool simulate = body_->state().inWorld && !body_->isKinematic();
+  model_->SetSimulated(simulate);
+  if (!simulate) return;
+  model_->SetInputs(steer_, throttle_, brake_, handbrake_);
+  model_->PreStep(dt);
+}
+
+void WheeledVehicle::PostPhysicsStep(float) {
+  if (!model_) return;
+  for (size_t i = 0; i < wheelVisuals_.size(); ++i) {
+    Transform* t = wheelVisuals_[i];
+    if (!t) continue;
+    const btTransform w = model_->WheelTransform(static_cast<int>(i));
+    t->setPosition(ToGlm(w.getOrigin()));
+    t->setRotation(ToGlm(w.getRotation()));
+  }
+  AfterStep();
+}
+
+void WheeledVehicle::Reset() {
+  if (!body_) body_ = GetComponent<Rigidbody>();
+  if (!body_) return;
+  Transform& t = transform();
+  const glm::vec3 fwd = t.forward();
+  const float yaw = std::atan2(fwd.x, fwd.z);
+  const glm::quat upright = glm::angleAxis(yaw, glm::vec3(0, 1, 0));
+  body_->Teleport(t.position() + glm::vec3(0, kResetLift, 0), upright);
+  body_->setVelocity(glm::vec3(0.0f));
+  body_->setAngularVelocity(glm::vec3(0.0f));
+  if (model_) model_->Settle();
+}
+
+void WheeledVehicle::SetWheelVisual(int wheel, Transform* visual) {
+  if (wheel < 0 || wheel >= wheelCount()) return;
+  wheelVisuals_[static_cast<size_t>(wheel)] = visual;
+}
+
+bool WheeledVehicle::wheelOnGround(int wheel) const {
+  return model_ && wheel >= 0 && wheel < wheelCount() && model_->WheelOnGround(wheel);
+}
+
+float WheeledVehicle::steerAngle() const {
+  return model_ ? model_->steerAngleDegrees() : 0.0f;
+}
+
+}  // namespace bl
