@@ -286,7 +286,6 @@ void Renderer::Impl::DrawView(const CameraView& view) {
     // World size of a shadow texel: the light projection's x row has length 1 / half-width.
     const float rowX = glm::length(glm::vec3(lightVP[0][0], lightVP[1][0], lightVP[2][0]));
     const float texelWorld = 2.0f / std::max(rowX, 1e-6f) / static_cast<float>(shadowMap.size());
-    lit.shadowTexel = 1.0f / static_cast<float>(shadowMap.size());
     lit.normalOffset = texelWorld * 1.5f;
   }
 
@@ -301,7 +300,6 @@ void Renderer::Impl::DrawView(const CameraView& view) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);
-    sky.Draw(viewProj, view.skyTop, view.skyHorizon);
   }
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -311,6 +309,11 @@ void Renderer::Impl::DrawView(const CameraView& view) {
   // clockwise on screen.
   glFrontFace(GL_CW);
   building.drawCalls += meshPass.DrawLit(meshes, instances, opaque, lit);
+  if (view.clear == ClearMode::Sky) {
+    glDisable(GL_CULL_FACE);
+    sky.Draw(viewProj, view.skyTop, view.skyHorizon);
+    ++building.drawCalls;
+  }
   if (!blended.empty()) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -404,10 +407,10 @@ void Renderer::DrawText(std::string_view utf8, const Placement2D& place, const T
     out.insert(out.end(), {a, b, c, a, c, d});
   };
   if (style.outline > 0.0f) {
-    // Eight shifted copies under the letters read as an outline at these sizes.
+    // Four diagonal copies under the letters: reads as an outline at UI sizes for half the
+    // fill of eight.
     const float o = style.outline;
-    const glm::vec2 shifts[8] = {{-o, 0},  {o, 0},  {0, -o}, {0, o},
-                                 {-o, -o}, {o, -o}, {-o, o}, {o, o}};
+    const glm::vec2 shifts[4] = {{-o, -o}, {o, -o}, {-o, o}, {o, o}};
     for (const auto& g : s.textScratch.glyphs)
       for (const auto& sh : shifts) emit(g, sh, style.outlineColor);
   }

@@ -19,7 +19,7 @@ class Font;
 
 struct RendererOptions {
   std::string fontPath;  // DejaVu Sans in the asset folder; text is skipped without it
-  int shadowMapSize = 2048;
+  int shadowMapSize = 1024;
 };
 
 // Draws frames on the current GL context. A frame is:

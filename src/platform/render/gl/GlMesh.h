@@ -16,6 +16,9 @@ class GlMesh {
   bool live() const { return vao_ != 0; }
   GLuint vao() const { return vao_; }
   GLsizei indexCount() const { return indexCount_; }
+  // Positions only, with shared corners welded: the depth pass shades far fewer vertices.
+  GLuint depthVao() const { return depthVao_; }
+  GLsizei depthIndexCount() const { return depthIndexCount_; }
   const glm::vec4& sphere() const { return sphere_; }
 
   // Attribute slots shared with the mesh shaders.
@@ -24,6 +27,8 @@ class GlMesh {
  private:
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
   GLsizei indexCount_ = 0;
+  GLuint depthVao_ = 0, depthVbo_ = 0, depthIbo_ = 0;
+  GLsizei depthIndexCount_ = 0;
   glm::vec4 sphere_{0.0f};
 };
 

@@ -48,21 +48,17 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
-uniform float uShadowTexel;
 uniform float uShadowDistance;
 uniform vec3 uFogColor;
 uniform vec3 uFog;  // start, end, on
 out vec4 outColor;
 
+// One hardware-filtered lookup: linear filtering of a compare texture blends four depth
+// tests, which softens the edge enough at these map sizes.
 float Lit() {
   vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float h = 0.5 * uShadowTexel;
-  float lit = texture(uShadowMap, vec3(p.xy + vec2(-h, -h), p.z)) +
-              texture(uShadowMap, vec3(p.xy + vec2(h, -h), p.z)) +
-              texture(uShadowMap, vec3(p.xy + vec2(-h, h), p.z)) +
-              texture(uShadowMap, vec3(p.xy + vec2(h, h), p.z));
-  return lit * 0.25;
+  return texture(uShadowMap, p);
 }
 
 void main() {
@@ -114,7 +110,6 @@ bool MeshPass::Init(std::string* error) {
   litAmbient_ = lit_.Uniform("uAmbient");
   litCamera_ = lit_.Uniform("uCameraPos");
   litShadowStrength_ = lit_.Uniform("uShadowStrength");
-  litShadowTexel_ = lit_.Uniform("uShadowTexel");
   litShadowDistance_ = lit_.Uniform("uShadowDistance");
   litNormalOffset_ = lit_.Uniform("uNormalOffset");
   litShadowMap_ = lit_.Uniform("uShadowMap");
@@ -145,23 +140,24 @@ void MeshPass::Upload(const std::vector<MeshInstance>& all, const std::vector<ui
 }
 
 int MeshPass::DrawRuns(const std::vector<GlMesh>& meshes, const std::vector<MeshInstance>& all,
-                       const std::vector<uint32_t>& order) {
+                       const std::vector<uint32_t>& order, bool depthOnly) {
   int calls = 0;
   for (size_t first = 0; first < order.size();) {
     const MeshId id = all[order[first]].mesh;
     size_t last = first + 1;
     while (last < order.size() && all[order[last]].mesh == id) ++last;
     const GlMesh& mesh = meshes[id - 1];
-    glBindVertexArray(mesh.vao());
+    glBindVertexArray(depthOnly ? mesh.depthVao() : mesh.vao());
     const size_t stride = sizeof(GpuInstance);
     const size_t base = first * stride;
     for (GLuint c = 0; c < 4; ++c)
       glVertexAttribPointer(GlMesh::kModel + c, 4, GL_FLOAT, GL_FALSE, stride,
                             reinterpret_cast<void*>(base + c * sizeof(glm::vec4)));
-    glVertexAttribPointer(GlMesh::kTint, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(base + offsetof(GpuInstance, color)));
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(last - first));
+    if (!depthOnly)
+      glVertexAttribPointer(GlMesh::kTint, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(base + offsetof(GpuInstance, color)));
+    glDrawElementsInstanced(GL_TRIANGLES, depthOnly ? mesh.depthIndexCount() : mesh.indexCount(),
+                            GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(last - first));
     ++calls;
     first = last;
   }
@@ -181,7 +177,6 @@ int MeshPass::DrawLit(const std::vector<GlMesh>& meshes, const std::vector<MeshI
   glUniform3fv(litAmbient_, 1, glm::value_ptr(p.ambient));
   glUniform3fv(litCamera_, 1, glm::value_ptr(p.cameraPosition));
   glUniform1f(litShadowStrength_, p.shadowTexture ? p.shadowStrength : 0.0f);
-  glUniform1f(litShadowTexel_, p.shadowTexel);
   glUniform1f(litShadowDistance_, p.shadowDistance);
   glUniform1f(litNormalOffset_, p.normalOffset);
   glUniform3fv(litFogColor_, 1, glm::value_ptr(p.fog.color));
@@ -189,7 +184,7 @@ int MeshPass::DrawLit(const std::vector<GlMesh>& meshes, const std::vector<MeshI
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, p.shadowTexture);
   glUniform1i(litShadowMap_, 0);
-  return DrawRuns(meshes, all, order);
+  return DrawRuns(meshes, all, order, false);
 }
 
 int MeshPass::DrawDepth(const std::vector<GlMesh>& meshes, const std::vector<MeshInstance>& all,
@@ -198,7 +193,7 @@ int MeshPass::DrawDepth(const std::vector<GlMesh>& meshes, const std::vector<Mes
   Upload(all, order);
   depth_.Use();
   glUniformMatrix4fv(depthLightViewProj_, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-  return DrawRuns(meshes, all, order);
+  return DrawRuns(meshes, all, order, true);
 }
 
 }  // namespace bl::gfx

@@ -29,7 +29,6 @@ struct LitParams {
   glm::vec3 ambient{0.4f};
   glm::vec3 cameraPosition{0.0f};
   float shadowStrength = 0.0f;  // 0 turns shadow lookups off
-  float shadowTexel = 1.0f / 2048.0f;
   float shadowDistance = 80.0f;
   float normalOffset = 0.0f;
   GLuint shadowTexture = 0;
@@ -56,13 +55,13 @@ class MeshPass {
   };
   void Upload(const std::vector<MeshInstance>& all, const std::vector<uint32_t>& order);
   int DrawRuns(const std::vector<GlMesh>& meshes, const std::vector<MeshInstance>& all,
-               const std::vector<uint32_t>& order);
+               const std::vector<uint32_t>& order, bool depthOnly);
 
   GlProgram lit_, depth_;
   GLint litViewProj_ = -1, litLightViewProj_ = -1, litToLight_ = -1, litLightColor_ = -1,
-        litAmbient_ = -1, litCamera_ = -1, litShadowStrength_ = -1, litShadowTexel_ = -1,
-        litShadowDistance_ = -1, litNormalOffset_ = -1, litShadowMap_ = -1, litFogColor_ = -1,
-        litFog_ = -1, depthLightViewProj_ = -1;
+        litAmbient_ = -1, litCamera_ = -1, litShadowStrength_ = -1, litShadowDistance_ = -1,
+        litNormalOffset_ = -1, litShadowMap_ = -1, litFogColor_ = -1, litFog_ = -1,
+        depthLightViewProj_ = -1;
   GLuint instanceBuffer_ = 0;
   size_t capacity_ = 0;
   std::vector<GpuInstance> scratch_;

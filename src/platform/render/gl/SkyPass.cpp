@@ -5,27 +5,28 @@
 namespace bl::gfx {
 namespace {
 
+// Drawn after the opaque meshes at the far plane, so only pixels they left open are shaded;
+// the view ray is worked out per vertex (it varies linearly across the screen).
 const char* kVertex = R"(#version 300 es
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vRay;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
-  gl_Position = vec4(p, 0.0, 1.0);
+  vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+  vRay = b.xyz / b.w - a.xyz / a.w;
+  gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* kFragment = R"(#version 300 es
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 out vec4 outColor;
 void main() {
-  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 d = normalize(b.xyz / b.w - a.xyz / a.w);
-  float t = sqrt(clamp(d.y, 0.0, 1.0));
+  float t = sqrt(clamp(normalize(vRay).y, 0.0, 1.0));
   outColor = vec4(mix(uHorizon, uTop, t), 1.0);
 }
 )";
@@ -58,11 +59,13 @@ void SkyPass::Draw(const glm::mat4& viewProjection, const glm::vec3& top,
   glUniformMatrix4fv(invViewProj_, 1, GL_FALSE, glm::value_ptr(inv));
   glUniform3fv(top_, 1, glm::value_ptr(top));
   glUniform3fv(horizon_, 1, glm::value_ptr(horizon));
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
 }
 
 }  // namespace bl::gfx

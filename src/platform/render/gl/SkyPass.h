@@ -6,7 +6,7 @@
 
 namespace bl::gfx {
 
-// The sky gradient behind everything: one full-screen triangle.
+// The sky gradient behind everything: one full-screen triangle at the far plane.
 class SkyPass {
  public:
   bool Init(std::string* error);

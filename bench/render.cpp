@@ -1,0 +1,144 @@
+// Frame cost of the renderer on the offscreen GL context, next to the bare-GL reference
+// frame at the same size and thread count (run again with LP_NUM_THREADS=2 for two cores).
+#include <benchmark/benchmark.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <memory>
+#include <string>
+
+#include "platform/core/MathUtil.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/ReferenceWorkload.h"
+#include "platform/render/Renderer.h"
+
+namespace {
+
+using namespace bl;
+
+struct Gl {
+  std::unique_ptr<gfx::GraphicsDevice> device;
+  std::unique_ptr<gfx::Renderer> renderer;
+  std::unique_ptr<gfx::ReferenceWorkload> reference;
+  std::string error;
+  gfx::TextureId sprite = gfx::kNoTexture;
+  static Gl& Get() {
+    static Gl gl = [] {
+      Gl g;
+      gfx::DeviceOptions o;
+      o.offscreen = true;
+      g.device = gfx::GraphicsDevice::Create(o, &g.error);
+      if (!g.device) return g;
+      const std::string font = std::string(BUSLINE_ASSET_DIR) + "/fonts/DejaVuSans.ttf";
+      g.renderer = gfx::Renderer::Create({font, 1024}, &g.error);
+      g.reference = gfx::ReferenceWorkload::Create(font, &g.error);
+      std::vector<uint8_t> px(64 * 64 * 4, 200);
+      if (g.renderer) g.sprite = g.renderer->CreateTexture(64, 64, px);
+      return g;
+    }();
+    return gl;
+  }
+};
+
+bool Ready(benchmark::State& state, Gl& gl) {
+  if (gl.device && gl.renderer && gl.reference) return true;
+  state.SkipWithError(("no GL context: " + gl.error).c_str());
+  return false;
+}
+
+// 2,000 boxes on a grid, 50 quads (half of them sprites) and 20 labels.
+void DrawWorkload(Gl& gl, int w, int h, float t, bool shadows) {
+  gfx::Renderer& r = *gl.renderer;
+  r.BeginFrame(w, h);
+  gfx::DirectionalLight sun;
+  sun.shadows = shadows;
+  r.SetLight(sun);
+  const gfx::MeshId box = r.Builtin(gfx::BuiltinMesh::Box);
+  for (int z = 0; z < 40; ++z)
+    for (int x = 0; x < 50; ++x) {
+      const glm::mat4 m =
+          glm::translate(glm::mat4(1.0f), glm::vec3((x - 25) * 2.0f, 0.5f, z * 2.0f + 5.0f));
+      r.DrawMesh(box, m, glm::vec4(0.8f, 0.5f, 0.2f, 1.0f));
+    }
+  gfx::CameraView cam;
+  cam.position = {std::sin(t) * 3.0f, 18.0f, -20.0f};
+  cam.rotation = LookRotation(glm::vec3(0, 0, 35) - cam.position);
+  cam.farClip = 500;
+  r.RenderView(cam);
+  for (int i = 0; i < 50; ++i) {
+    gfx::QuadStyle s;
+    if (i % 2) s.texture = gl.sprite;
+    s.color = {0.2f, 0.6f, 1.0f, 0.9f};
+    r.DrawQuad(gfx::Rect2D{{20.0f + (i % 10) * 80.0f, 300.0f + (i / 10) * 70.0f}, {64, 64}}, s);
+  }
+  gfx::TextStyle ts;
+  ts.size = 28;
+  ts.outline = 1.5f;
+  for (int i = 0; i < 20; ++i)
+    r.DrawText("Label " + std::to_string(i) + ": 42 km/h",
+               gfx::Rect2D{{900.0f * (i % 2), 20.0f + (i / 2) * 30.0f}, {380, 30}}, ts);
+  r.EndFrame();
+}
+
+void BM_RendererFrame(benchmark::State& state) {
+  Gl& gl = Gl::Get();
+  if (!Ready(state, gl)) return;
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  const bool shadows = state.range(2) != 0;
+  gl.device->SetSize(w, h);
+  float t = 0;
+  for (auto _ : state) {
+    gl.device->BeginFrame();
+    DrawWorkload(gl, w, h, t += 0.01f, shadows);
+    gl.device->Present();
+    gl.device->Finish();
+  }
+  const auto& st = gl.renderer->stats();
+  state.counters["draws"] = st.drawCalls;
+  state.counters["instances"] = st.meshInstances;
+  state.counters["glyphs"] = st.glyphs;
+}
+
+void BM_ReferenceFrame(benchmark::State& state) {
+  Gl& gl = Gl::Get();
+  if (!Ready(state, gl)) return;
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  gl.device->SetSize(w, h);
+  float t = 0;
+  for (auto _ : state) {
+    gl.device->BeginFrame();
+    gl.reference->Draw(w, h, t += 0.01f);
+    gl.device->Present();
+    gl.device->Finish();
+  }
+}
+
+// Submission cost alone (CPU side: culling, batching, layout), with nothing drawn.
+void BM_RendererSubmitOnly(benchmark::State& state) {
+  Gl& gl = Gl::Get();
+  if (!Ready(state, gl)) return;
+  gfx::Renderer& r = *gl.renderer;
+  const gfx::MeshId box = r.Builtin(gfx::BuiltinMesh::Box);
+  for (auto _ : state) {
+    r.BeginFrame(16, 16);
+    for (int i = 0; i < 2000; ++i)
+      r.DrawMesh(box, glm::translate(glm::mat4(1.0f), glm::vec3(float(i % 50), 0, float(i / 50))),
+                 glm::vec4(1));
+    benchmark::DoNotOptimize(r.stats());
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReferenceFrame)
+    ->Args({1280, 720})
+    ->Args({640, 360})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RendererFrame)
+    ->Args({1280, 720, 1})
+    ->Args({640, 360, 1})
+    ->Args({1280, 720, 0})
+    ->Args({640, 360, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RendererSubmitOnly)->Unit(benchmark::kMicrosecond);
