@@ -1,6 +1,10 @@
-#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-  std::puts("busline: the app is not assembled yet");
-  return 0;
+#include "content/GameContent.h"
+#include "platform/app/App.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return bl::app::RunApp(args, MakeGameContent());
 }

@@ -1,8 +1,17 @@
 #include "content/GameContent.h"
 
+#include "content/LevelScene.h"
+#include "content/LevelSceneTemplate.h"
+#include "content/MainMenuPlaceholder.h"
+
 bl::app::GameContent MakeGameContent() {
   bl::app::GameContent c;
+  // Straight into the first Career level until the front end exists.
   c.firstScene = "Level1";
-  c.registerAll = [] {};
+  c.registerAll = [] {
+    RegisterLevelTemplates();
+    RegisterLevelScenes();
+    RegisterMainMenuPlaceholder();
+  };
   return c;
 }

@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bl::app {
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  bool autopilot = false;
+  bool fullscreen = false;
+  std::optional<std::string> scene;
+  std::optional<long> frames;
+  std::optional<double> seconds;
+  float dt = 1.0f / 60.0f;
+  std::optional<std::string> dataDir;
+  std::string ads = "ready";  // ready | never
+  std::optional<std::string> script;
+  std::optional<std::string> screenshot;
+  int width = 1280;
+  int height = 720;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the command line is good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace bl::app

@@ -1,0 +1,121 @@
+#include "platform/app/Display.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/app/FrameDrawer.h"
+#include "platform/audio/AssetPaths.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputBackend.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+
+namespace bl::app {
+
+Display::Display() = default;
+Display::~Display() {
+  Close();
+}
+
+namespace {
+bool MakeRenderer(std::unique_ptr<gfx::Renderer>& out, std::string* why) {
+  gfx::RendererOptions ro;
+  ro.fontPath = AssetPaths::root() + "/fonts/DejaVuSans.ttf";
+  out = gfx::Renderer::Create(ro, why);
+  return out != nullptr;
+}
+}  // namespace
+
+bool Display::OpenWindow(const Options& options, std::string* why) {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const bool offscreenAsked = asked && std::string(asked) == "offscreen";
+  gfx::DeviceOptions d;
+  d.width = options.width;
+  d.height = options.height;
+  d.fullscreen = options.fullscreen;
+  d.offscreen = offscreenAsked;
+  device_ = gfx::GraphicsDevice::Create(d, why);
+  if (!device_) return false;
+  if (device_->offscreen() && !offscreenAsked) {
+    device_.reset();
+    if (why)
+      *why =
+          "no display to open a window on (DISPLAY is not set). Run with --headless, or under "
+          "xvfb-run, or set SDL_VIDEODRIVER=offscreen to draw without a window";
+    return false;
+  }
+  if (!MakeRenderer(renderer_, why)) {
+    device_.reset();
+    return false;
+  }
+  window_ = true;
+  ui::Canvas::SetScreenSize(device_->width(), device_->height());
+  return true;
+}
+
+bool Display::EnsureOffscreen(int width, int height, std::string* why) {
+  if (device_) return true;
+  gfx::DeviceOptions d;
+  d.width = width;
+  d.height = height;
+  d.offscreen = true;
+  d.vsync = false;
+  device_ = gfx::GraphicsDevice::Create(d, why);
+  if (!device_) return false;
+  if (!MakeRenderer(renderer_, why)) {
+    device_.reset();
+    return false;
+  }
+  ui::Canvas::SetScreenSize(width, height);
+  return true;
+}
+
+void Display::PumpEvents(float unscaledDt, std::atomic<bool>& quit) {
+  Input::BeginFrame(unscaledDt);
+  for (const InputEvent& e : queued_) Input::Handle(e);
+  queued_.clear();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) {
+      quit_ = true;
+      quit = true;
+    }
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat && device_)
+      device_->ToggleFullscreen();
+    InputBackend::Handle(e);
+  }
+  if (device_) ui::Canvas::SetScreenSize(device_->width(), device_->height());
+}
+
+void Display::Render() {
+  // A headless run draws only when a screenshot asks for it.
+  if (!window_) return;
+  Draw();
+}
+
+void Display::Draw() {
+  if (!device_ || !renderer_) return;
+  device_->BeginFrame();
+  DrawFrame(*renderer_, device_->width(), device_->height());
+  drawn_ = true;
+}
+
+void Display::Present() {
+  if (device_ && drawn_) device_->Present();
+}
+
+bool Display::Screenshot(const std::string& path, std::string* why) {
+  if (!device_ && !EnsureOffscreen(1280, 720, why)) return false;
+  // Draw the current state so the picture matches what the frame loop last produced.
+  Draw();
+  return device_->SaveScreenshot(path, why);
+}
+
+void Display::Close() {
+  renderer_.reset();
+  device_.reset();
+}
+
+}  // namespace bl::app

@@ -1,0 +1,14 @@
+#include "platform/app/FrameDrawer.h"
+
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiRenderer.h"
+
+namespace bl::app {
+
+void DrawFrame(gfx::Renderer& renderer, int width, int height) {
+  renderer.BeginFrame(width, height);
+  ui::UiRenderer::Draw(renderer);
+  renderer.EndFrame();
+}
+
+}  // namespace bl::app

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "common/SceneFixture.h"
+#include "platform/app/CommandLine.h"
+#include "platform/app/Script.h"
+#include "platform/app/ScriptRunner.h"
+#include "platform/time/Time.h"
+
+using namespace bl;
+using namespace bl::app;
+
+namespace {
+
+TEST(ScriptParse, WordsQuotesAndComments) {
+  const ParsedScript s = ParseScript(
+      "# a comment\n"
+      "\n"
+      "expect text \"Canvas/TimeText\" \"1 : 29\"  # trailing comment\n"
+      "tap OkButtonClicked\n"
+      "expect text Label \"say \\\"hi\\\"\"\n");
+  ASSERT_TRUE(s.error.empty()) << s.error;
+  ASSERT_EQ(s.commands.size(), 3u);
+  EXPECT_EQ(s.commands[0].line, 3);
+  EXPECT_EQ(s.commands[0].args, (std::vector<std::string>{"text", "Canvas/TimeText", "1 : 29"}));
+  EXPECT_EQ(s.commands[1].verb, "tap");
+  EXPECT_EQ(s.commands[2].args[2], "say \"hi\"");
+}
+
+struct BadLine {
+  const char* text;
+  const char* reason;
+};
+
+class ScriptMalformed : public testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptMalformed, IsReportedWithItsLine) {
+  const std::string text = std::string("frames 1\n") + GetParam().text + "\nframes 2\n";
+  const ParsedScript s = ParseScript(text);
+  EXPECT_TRUE(s.commands.empty() || !s.error.empty());
+  EXPECT_EQ(s.error.rfind("line 2: ", 0), 0u) << s.error;
+  EXPECT_NE(s.error.find(GetParam().reason), std::string::npos) << s.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptMalformed,
+    testing::Values(BadLine{"jump 3", "unknown command"}, BadLine{"frames", "frames N"},
+                    BadLine{"frames -1", "frames N"}, BadLine{"frames 1.5", "frames N"},
+                    BadLine{"seconds soon", "seconds S"}, BadLine{"key Escape hold", "key NAME"},
+                    BadLine{"store set UserCash int 1.5", "store set"},
+                    BadLine{"store get UserCash double", "store get"},
+                    BadLine{"expect active Bus maybe", "expect active"},
+                    BadLine{"expect colour Bus red", "unknown expectation"},
+                    BadLine{"expect text \"unterminated", "unterminated quote"},
+                    BadLine{"drag 0 10", "drag POINTER X Y"},
+                    BadLine{"autopilot maybe", "autopilot on|off"}));
+
+class Runner : public test::SceneFixture {
+ protected:
+  std::ostringstream out, err;
+  int frames = 0;
+  AutomationHooks Hooks() {
+    AutomationHooks h;
+    h.frame = [this](float dt) {
+      ++frames;
+      Engine::Frame(dt);
+    };
+    return h;
+  }
+  int Run(const std::string& text, AutomationHooks h) {
+    ParsedScript s = ParseScript(text);
+    EXPECT_TRUE(s.error.empty()) << s.error;
+    ScriptRunner r(std::move(h), 1.0f / 60.0f, out, err);
+    return r.Run(s);
+  }
+};
+
+TEST_F(Runner, FramesSecondsAndScene) {
+  SceneManager::Register("Yard", [](Scene&) {
+    GameObject::Create("Bus")->transform().setPosition({1, 2, 3.5f});
+    return true;
+  });
+  EXPECT_EQ(Run("scene Yard\nexpect scene Yard\nframes 10\nseconds 1\nprint pos Bus\n"
+                "print active Bus\n",
+                Hooks()),
+            0)
+      << err.str();
+  EXPECT_EQ(frames, 2 + 10 + 60);
+  EXPECT_EQ(out.str(), "Bus = 1 2 3.5\nBus = true\n");
+}
+
+TEST_F(Runner, FailedExpectStopsWithLineAndFinding) {
+  Load("Yard", [](Scene&) { GameObject::Create("Gate")->SetActive(false); });
+  EXPECT_EQ(Run("frames 1\nexpect active Gate true\nframes 100\n", Hooks()), 1);
+  EXPECT_EQ(frames, 1) << "nothing after the failing line runs";
+  EXPECT_NE(err.str().find("script line 2: expect active Gate true"), std::string::npos)
+      << err.str();
+  EXPECT_NE(err.str().find("\"Gate\" is inactive"), std::string::npos) << err.str();
+}
+
+TEST_F(Runner, UnknownSceneAndMissingObjectFail) {
+  Load("Yard", [](Scene&) {});
+  EXPECT_EQ(Run("scene Nowhere\n", Hooks()), 1);
+  EXPECT_NE(err.str().find("unknown scene \"Nowhere\""), std::string::npos);
+  EXPECT_EQ(Run("tap Ghost\n", Hooks()), 1);
+  EXPECT_NE(err.str().find("no object \"Ghost\""), std::string::npos);
+  EXPECT_EQ(SceneManager::activeSceneName(), "Yard");
+}
+
+TEST_F(Runner, TimescaleAndHookedCommands) {
+  Load("Yard", [](Scene&) { GameObject::Create("Button"); });
+  std::vector<std::string> calls;
+  AutomationHooks h = Hooks();
+  h.tap = [&](GameObject& o, std::string&) {
+    calls.push_back("tap " + o.name());
+    return true;
+  };
+  h.key = [&](const std::string& k, bool down, std::string&) {
+    calls.push_back(k + (down ? " down" : " up"));
+    return true;
+  };
+  h.press = [&](GameObject&, int, std::string& why) {
+    why = "\"Button\" is covered by \"Dialog\"";
+    return false;
+  };
+  Time::timeScale = 0.3f;
+  EXPECT_EQ(Run("expect timescale 0.3\ntap Button\nkey Escape tap\n", h), 0) << err.str();
+  EXPECT_EQ(calls, (std::vector<std::string>{"tap Button", "Escape down", "Escape up"}));
+  EXPECT_EQ(Run("press Button 1\n", h), 1);
+  EXPECT_NE(err.str().find("covered by \"Dialog\""), std::string::npos);
+  EXPECT_EQ(Run("autopilot on\n", h), 1);
+  EXPECT_NE(err.str().find("not available"), std::string::npos);
+}
+
+TEST(CommandLineTest, OptionsAndErrors) {
+  auto r = ParseCommandLine({"--headless", "--scene", "Level1", "--frames", "30", "--dt", "0.02",
+                             "--ads", "never", "--size", "640x360"});
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(*r.options.scene, "Level1");
+  EXPECT_EQ(*r.options.frames, 30);
+  EXPECT_FLOAT_EQ(r.options.dt, 0.02f);
+  EXPECT_EQ(r.options.ads, "never");
+  EXPECT_EQ(r.options.width, 640);
+  const std::pair<std::vector<std::string>, const char*> bad[] = {
+      {{"--frames"}, "needs a value"},     {{"--frames", "ten"}, "whole number"},
+      {{"--dt", "0"}, "frame length"},     {{"--ads", "sometimes"}, "ready or never"},
+      {{"--size", "big"}, "WIDTHxHEIGHT"}, {{"--fly"}, "unknown option"}};
+  for (const auto& [args, reason] : bad) {
+    const std::string e = ParseCommandLine(args).error;
+    EXPECT_NE(e.find(reason), std::string::npos) << args[0] << ": " << e;
+  }
+}
+
+}  // namespace
