@@ -70,7 +70,7 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
   if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z))
     return false;
   PhysicsSystem& ps = PhysicsSystem::Get();
-  ps.Sync();
+  ps.SyncShapes();
   BulletWorld& world = ps.world();
   const btVector3 from = ToBt(origin);
   const float reach = std::isfinite(maxDistance) ? maxDistance : world.ReachFrom(from);
@@ -98,7 +98,7 @@ std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float rad
       !std::isfinite(center.y) || !std::isfinite(center.z))
     return {};
   PhysicsSystem& ps = PhysicsSystem::Get();
-  ps.Sync();
+  ps.SyncShapes();
   btSphereShape shape(std::max(radius, 1e-4f));
   btCollisionObject probe;
   probe.setCollisionShape(&shape);

@@ -316,10 +316,15 @@ void PhysicsSystem::SyncJoints() {
   }
 }
 
-void PhysicsSystem::Sync() {
+void PhysicsSystem::SyncShapes() {
+  if (!bindingsDirty_) return;
   SyncBindings();
   for (Rigidbody* rb : bodies_)
     if (rb->state().massDirty) rb->ApplyMassProps();
+}
+
+void PhysicsSystem::Sync() {
+  SyncShapes();
   SyncPoses();
   SyncJoints();
 }

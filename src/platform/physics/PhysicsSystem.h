@@ -32,8 +32,11 @@ class PhysicsSystem : public EngineSystem {
   void SceneUnloading() override;
 
   // Brings the world in line with the components (new bodies, moved statics and triggers,
-  // joints). Runs before each step and each query.
+  // joints). Runs before each step.
   void Sync();
+  // Only colliders and bodies that came or went: queries see those at once, and objects
+  // moved by game code from the next step on, as the bodies do.
+  void SyncShapes();
   int stepCount() const { return steps_; }
 
   // Engine side, for the components.

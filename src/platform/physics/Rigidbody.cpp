@@ -77,8 +77,9 @@ void Rigidbody::setCenterOfMass(const glm::vec3& c) {
   if (!Finite(c)) return;
   centerOfMass_ = c;
   // Children sit relative to the centre of mass: rebuild them.
-  PhysicsSystem::Get().MarkBindingsDirty();
   state_->massDirty = true;
+  state_->seenValid = false;  // the body frame moved within the object
+  PhysicsSystem::Get().MarkBindingsDirty();
   for (Collider* child : std::vector<Collider*>(state_->children))
     PhysicsSystem::Get().Unbind(*child);
 }
