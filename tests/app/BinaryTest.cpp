@@ -1,0 +1,99 @@
+// The game binary as a user and the test scripts meet it: exit statuses and messages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/RunGame.h"
+
+namespace {
+
+using namespace bl;
+namespace fs = std::filesystem;
+
+using test::RunGame;
+
+class Binary : public testing::Test {
+ protected:
+  fs::path dir;
+  void SetUp() override {
+    dir =
+        fs::temp_directory_path() / ("busline-bin-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Script(const std::string& text) {
+    const fs::path f = dir / "script.txt";
+    std::ofstream(f) << text;
+    return f.string();
+  }
+  std::string Headless() { return "--headless --data-dir '" + (dir / "data").string() + "'"; }
+};
+
+TEST_F(Binary, HelpAndBadOptions) {
+  bl::test::GameRun r = RunGame("--help");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.output.find("--headless"), std::string::npos);
+  r = RunGame("--frames soon");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("--frames needs a whole number"), std::string::npos) << r.output;
+}
+
+TEST_F(Binary, UnknownSceneIsAClearErrorNotACrash) {
+  bl::test::GameRun r = RunGame(Headless() + " --scene Atlantis --frames 1");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("unknown scene \"Atlantis\""), std::string::npos) << r.output;
+}
+
+TEST_F(Binary, FailingScriptPrintsItsLineAndExits1) {
+  bl::test::GameRun r = RunGame(Headless() + " --script '" +
+                                Script("frames 2\nexpect scene Nowhere\nframes 1\n") + "'");
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("script line 2: expect scene Nowhere"), std::string::npos) << r.output;
+}
+
+TEST_F(Binary, MalformedScriptExits2BeforeAnythingRuns) {
+  bl::test::GameRun r = RunGame(Headless() + " --script '" +
+                                Script("store set UserCash int 500\nframes two\n") + "'");
+  EXPECT_EQ(r.status, 2) << r.output;
+  EXPECT_NE(r.output.find("line 2"), std::string::npos) << r.output;
+  // The first line never ran: the store was not even created with the value.
+  r = RunGame(Headless() + " --script '" + Script("expect store UserCash int 0\n") + "'");
+  EXPECT_EQ(r.status, 0) << r.output;
+}
+
+TEST_F(Binary, StoreWritesSurviveTheRun) {
+  ASSERT_EQ(
+      RunGame(Headless() + " --script '" + Script("store set UserCash int 1500\nframes 1\n") + "'")
+          .status,
+      0);
+  bl::test::GameRun r =
+      RunGame(Headless() + " --script '" + Script("store get UserCash int\n") + "'");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("UserCash = 1500"), std::string::npos) << r.output;
+}
+
+TEST_F(Binary, WindowWithoutDisplaySaysSoAndExits3) {
+  bl::test::GameRun r =
+      RunGame("--frames 1 --data-dir '" + (dir / "data").string() + "'",
+              "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
+  EXPECT_EQ(r.status, 3) << r.output;
+  EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+}
+
+TEST_F(Binary, HeadlessScreenshotWritesAPng) {
+  const fs::path png = dir / "shot.png";
+  bl::test::GameRun r = RunGame(Headless() + " --script '" +
+                                Script("frames 2\nscreenshot " + png.string() + "\n") + "'");
+  ASSERT_EQ(r.status, 0) << r.output;
+  std::ifstream in(png, std::ios::binary);
+  char sig[8] = {};
+  in.read(sig, 8);
+  EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+}
+
+}  // namespace
