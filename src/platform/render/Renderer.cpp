@@ -180,10 +180,8 @@ MeshId Renderer::MeshFor(const std::shared_ptr<const MeshData>& mesh) {
   }
   std::string why;
   const MeshId id = s.AddMesh(*mesh, &why);
-  if (id == kNoMesh) {
-    LogErrorOnce("A mesh cannot be drawn: " + why);
-    return kNoMesh;
-  }
+  // A mesh that cannot be drawn is remembered too, so it is reported and checked once.
+  if (id == kNoMesh) LogErrorOnce("A mesh cannot be drawn: " + why);
   s.sharedMeshes[mesh.get()] = {mesh, id};
   return id;
 }
