@@ -42,6 +42,36 @@ void ControllerAdded(int deviceIndex) {
   }
 }
 
+// Pointer positions are mapped with the size of the window they happened in, so the mapping
+// is right from the first event, whether or not a resize was ever reported.
+void FollowWindow(Uint32 windowId) {
+  SDL_Window* w = windowId ? SDL_GetWindowFromID(windowId) : nullptr;
+  if (!w) return;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(w, &width, &height);
+  const glm::vec2 size(static_cast<float>(width), static_cast<float>(height));
+  if (width > 0 && height > 0 && size != Input::pointerSpace().windowSize)
+    Input::SetPointerSpace(PointerSpace::ForWindow(size));
+}
+
+Uint32 WindowOf(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return e.button.windowID;
+    case SDL_MOUSEMOTION:
+      return e.motion.windowID;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return e.tfinger.windowID;
+    case SDL_WINDOWEVENT:
+      return e.window.windowID;
+    default:
+      return 0;
+  }
+}
+
 void ControllerRemoved(SDL_JoystickID id) {
   auto& list = D().controllers;
   for (size_t i = 0; i < list.size(); ++i) {
@@ -67,10 +97,7 @@ void InputBackend::Open() {
 void InputBackend::Handle(const SDL_Event& e) {
   Devices& d = D();
   if (e.type == SDL_CONTROLLERDEVICEADDED) ControllerAdded(e.cdevice.which);
-  if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-    Input::SetPointerSpace(PointerSpace::ForWindow(
-        {static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)}));
-  }
+  if (const Uint32 window = WindowOf(e)) FollowWindow(window);
   if (auto ev = d.events.Translate(e, Input::pointerSpace())) Input::Handle(*ev);
   if (e.type == SDL_CONTROLLERDEVICEREMOVED) ControllerRemoved(e.cdevice.which);
 }
