@@ -3,6 +3,7 @@
 #include "content/LevelScene.h"
 #include "content/LevelSceneTemplate.h"
 #include "content/MainMenuPlaceholder.h"
+#include "content/TestTrackScene.h"
 
 bl::app::GameContent MakeGameContent() {
   bl::app::GameContent c;
@@ -12,6 +13,7 @@ bl::app::GameContent MakeGameContent() {
     RegisterLevelTemplates();
     RegisterLevelScenes();
     RegisterMainMenuPlaceholder();
+    RegisterTestTrackScene();
   };
   return c;
 }

@@ -111,7 +111,8 @@ GameObject* AddBus() {
   const bl::VehicleTuning t = bl::VehicleTuning::Bus();
   GameObject* bus = GameObject::Create("Bus");
   bus->setTag("Player");
-  bus->transform().setPosition({0, 1.2f, -kStraightLength * 0.5f + 10.0f});
+  // At its resting height, so it does not drop onto its springs.
+  bus->transform().setPosition({0, 1.15f, -kStraightLength * 0.5f + 10.0f});
   bl::WheeledVehicle::AddChassis(*bus, t);
   auto& physics = bus->AddComponent<bl::BusVehicle>(t);
   bus->AddComponent<AxisDriver>();
