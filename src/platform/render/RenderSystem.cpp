@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/render/Camera.h"
 #include "platform/render/GraphicsDevice.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Overlay.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SceneRenderer.h"
 
 namespace bl {
 namespace {
@@ -47,41 +43,9 @@ void RenderSystem::RemoveOverlay(Overlay* o) {
 void RenderSystem::DrawFrame() {
   device_.BeginFrame();
   const int w = device_.width(), h = device_.height();
-  Camera::SetScreenSize(w, h);
   renderer_.BeginFrame(w, h);
-
-  gfx::DirectionalLight sun;
-  const auto& lights = Light::Live();
-  sun.enabled = !lights.empty();
-  if (sun.enabled) {
-    const Light& l = *lights.front();
-    sun.direction = l.transform().forward();
-    sun.color = l.color;
-    sun.intensity = l.intensity;
-    sun.shadows = l.shadows;
-    sun.shadowStrength = l.shadowStrength;
-  }
-  sun.shadowDistance = RenderSettings::shadowDistance;
-  renderer_.SetLight(sun);
-  renderer_.SetAmbient(RenderSettings::ambientLight);
-  renderer_.SetFog(RenderSettings::fog);
-
-  for (MeshRenderer* mr : MeshRenderer::Live()) {
-    GameObject& go = mr->gameObject();
-    if (!go.activeInHierarchy() || !mr->hasMesh()) continue;
-    const gfx::MeshId id =
-        mr->usesBuiltin() ? renderer_.Builtin(mr->builtin()) : renderer_.MeshFor(mr->customMesh());
-    gfx::DrawFlags flags;
-    flags.castShadows = mr->castShadows;
-    flags.layer = static_cast<uint8_t>(go.layer & 31);
-    renderer_.DrawMesh(id, go.transform().localToWorldMatrix(), mr->color, flags);
-  }
-
-  lastCamera_ = nullptr;
-  for (Camera* cam : Camera::DrawOrder()) {
-    if (!lastCamera_) lastCamera_ = cam;
-    renderer_.RenderView(cam->View());
-  }
+  SceneRenderer::Draw(renderer_);
+  lastCamera_ = SceneRenderer::lastCamera();
   for (Overlay* o : overlays_) o->DrawOverlay(renderer_);
   renderer_.EndFrame();
 }

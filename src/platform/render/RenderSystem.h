@@ -13,9 +13,9 @@ class Renderer;
 class Camera;
 class Overlay;
 
-// Draws the loaded scene each frame: every live MeshRenderer, seen by the cameras that draw
-// (Camera::DrawOrder), lit by the first live Light, then the overlays, then shows the frame.
-// Add it to the Engine (it renders after LateUpdate) or call Render() from the loop.
+// A whole frame on a device: the loaded scene (SceneRenderer), then the overlays, then the
+// swap. Add it to the Engine (it renders after LateUpdate) or call Render() from the loop;
+// a loop that runs its own frames calls SceneRenderer::Draw instead.
 class RenderSystem : public EngineSystem {
  public:
   RenderSystem(gfx::GraphicsDevice& device, gfx::Renderer& renderer);
@@ -38,7 +38,7 @@ class RenderSystem : public EngineSystem {
 
   gfx::GraphicsDevice& device() { return device_; }
   gfx::Renderer& renderer() { return renderer_; }
-  // The full-screen camera of the last frame (nullptr when none drew).
+  // The first camera drawn in the last frame (nullptr when none drew).
   const Camera* lastCamera() const { return lastCamera_; }
 
  private:

@@ -1,0 +1,55 @@
+#include "platform/render/SceneRenderer.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+
+namespace bl {
+namespace {
+const Camera* g_lastCamera = nullptr;
+}
+
+void SceneRenderer::Draw(gfx::Renderer& renderer) {
+  Camera::SetScreenSize(renderer.width(), renderer.height());
+  gfx::DirectionalLight sun;
+  const auto& lights = Light::Live();
+  sun.enabled = !lights.empty();
+  if (sun.enabled) {
+    const Light& l = *lights.front();
+    sun.direction = l.transform().forward();
+    sun.color = l.color;
+    sun.intensity = l.intensity;
+    sun.shadows = l.shadows;
+    sun.shadowStrength = l.shadowStrength;
+  }
+  sun.shadowDistance = RenderSettings::shadowDistance;
+  renderer.SetLight(sun);
+  renderer.SetAmbient(RenderSettings::ambientLight);
+  renderer.SetFog(RenderSettings::fog);
+
+  for (MeshRenderer* mr : MeshRenderer::Live()) {
+    GameObject& go = mr->gameObject();
+    if (!go.activeInHierarchy() || !mr->hasMesh()) continue;
+    const gfx::MeshId id =
+        mr->usesBuiltin() ? renderer.Builtin(mr->builtin()) : renderer.MeshFor(mr->customMesh());
+    gfx::DrawFlags flags;
+    flags.castShadows = mr->castShadows;
+    flags.layer = static_cast<uint8_t>(go.layer & 31);
+    renderer.DrawMesh(id, go.transform().localToWorldMatrix(), mr->color, flags);
+  }
+
+  g_lastCamera = nullptr;
+  for (Camera* cam : Camera::DrawOrder()) {
+    if (!g_lastCamera) g_lastCamera = cam;
+    renderer.RenderView(cam->View());
+  }
+}
+
+const Camera* SceneRenderer::lastCamera() {
+  return g_lastCamera;
+}
+
+}  // namespace bl
