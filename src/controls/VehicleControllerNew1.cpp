@@ -1,0 +1,59 @@
+#include "controls/VehicleControllerNew1.h"
+
+#include "controls/DriveButtonTargets.h"
+#include "platform/core/GameObject.h"
+#include "platform/store/SettingsKeys.h"
+#include "platform/store/SettingsStore.h"
+
+namespace {
+
+void Hide(bl::GameObject* o) {
+  if (o) o->SetActive(false);
+}
+
+}  // namespace
+
+void VehicleControllerNew1::Start() {
+  defaultVehicle = bl::SettingsStore::GetInt(bl::keys::SelectedBus, bl::keys::SelectedBusDefault);
+  truck();
+}
+
+void VehicleControllerNew1::truck() {
+  Hide(Truck1);
+  Hide(Truck2);
+  Hide(Truck3);
+  Hide(Truck4);
+}
+
+void VehicleControllerNew1::Update() {
+  bl::GameObject* bodies[] = {Truck1, Truck2, Truck3, Truck4};
+  const int n = defaultVehicle;
+  if (n < 1 || n > 4) return;
+  if (bl::GameObject* body = bodies[n - 1]) body->SetActive(true);
+  drive_buttons::FollowBus(n - 1, com, FIX, Top, truckS);
+}
+
+void VehicleControllerNew1::Racedown() {
+  drive_buttons::SetThrottle(1.0f);
+}
+void VehicleControllerNew1::Raceup() {
+  drive_buttons::SetThrottle(0.0f);
+}
+void VehicleControllerNew1::Revrsedown() {
+  drive_buttons::SetThrottle(-1.0f);
+}
+void VehicleControllerNew1::Revrseup() {
+  drive_buttons::SetThrottle(0.0f);
+}
+void VehicleControllerNew1::lftdown() {
+  drive_buttons::SetSteering(-1.0f);
+}
+void VehicleControllerNew1::lfteup() {
+  drive_buttons::SetSteering(0.0f);
+}
+void VehicleControllerNew1::rgtdown() {
+  drive_buttons::SetSteering(1.0f);
+}
+void VehicleControllerNew1::rgteup() {
+  drive_buttons::SetSteering(0.0f);
+}

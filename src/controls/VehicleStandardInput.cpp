@@ -1,0 +1,168 @@
+#include "controls/VehicleStandardInput.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gameplay/PauseMenuScript.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/RunState.h"
+#include "platform/input/Input.h"
+#include "platform/store/SettingsKeys.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/vehicle/BusVehicle.h"
+
+BL_STATIC_FIELD(bool, VehicleStandardInput::isneutral, false)
+
+namespace {
+
+// A phone has no keyboard to merge in; everywhere else the keys and pads drive as well.
+#if defined(__ANDROID__)
+constexpr bool kDesktopControls = false;
+#else
+constexpr bool kDesktopControls = true;
+#endif
+
+constexpr int kCareerMode = 1;
+// Speeds within this of a standstill (m/s) count as standing.
+constexpr float kStandstill = 0.1f;
+// The engine's note rises with the road speed.
+constexpr float kIdlePitch = 0.8f;
+constexpr float kPitchPerMetrePerSecond = 0.04f;
+
+float Clamp(float v, float lo, float hi) {
+  return std::isfinite(v) ? std::clamp(v, lo, hi) : 0.0f;
+}
+
+}  // namespace
+
+VehicleStandardInput::VehicleStandardInput() {
+  // The wheel's message may arrive before this object has woken.
+  OnMessage("SetSteerInput", &VehicleStandardInput::SetSteerInput);
+}
+
+void VehicleStandardInput::OnEnable() {
+  if (!target) target = GetComponent<bl::BusVehicle>();
+}
+
+void VehicleStandardInput::Start() {
+  MyRaceInput = 0.0f;
+  MySteerInput = 0.0f;
+  MyHandbrakeInput = 0.0f;
+  isneutral = false;
+  PauseMenuScript::ok = false;
+}
+
+void VehicleStandardInput::Update() {
+  if (target && bl::Input::GetKeyDown(resetVehicleKey)) m_doReset = true;
+}
+
+void VehicleStandardInput::SetSteerInput(float steer) {
+  MySteerInput = steer;
+}
+
+void VehicleStandardInput::SetRaceInputdown(float race) {
+  if (isneutral) MyRaceInput = race;
+}
+
+void VehicleStandardInput::SetRaceInputup(float) {
+  if (isneutral) MyRaceInput = 0.0f;
+}
+
+void VehicleStandardInput::SetReverseInputdown(float race) {
+  if (isneutral) MyRaceInput = -race;
+}
+
+void VehicleStandardInput::SetReverseInputup(float) {
+  if (isneutral) MyRaceInput = 0.0f;
+}
+
+void VehicleStandardInput::SetBrakeInput(float brake) {
+  MyHandbrakeInput = brake;
+}
+
+void VehicleStandardInput::startEngine() {
+  PauseMenuScript::ok = true;
+  isneutral = true;
+  if (StartEngineSound)
+    StartEngineSound->setEnabled(true);
+  else
+    bl::LogErrorOnce("VehicleStandardInput on '" + gameObject().name() + "' has no engine sound");
+}
+
+void VehicleStandardInput::ResetBTTnClicked() {
+  m_doReset = true;
+}
+
+VehicleStandardInput::DriveInputs VehicleStandardInput::OnScreenInputs() const {
+  DriveInputs in;
+  in.steering = Clamp(MySteerInput, -1.0f, 1.0f);
+  const int mode = bl::SettingsStore::GetInt(bl::keys::CurrentMode, bl::keys::CurrentModeDefault);
+  // Outside Career mode the bus always has its foot down.
+  in.throttle = mode == kCareerMode ? Clamp(MyRaceInput, 0.0f, 1.0f) : 1.0f;
+  in.brake = Clamp(-MyRaceInput, 0.0f, 1.0f);
+  in.handbrake = Clamp(MyHandbrakeInput, 0.0f, 1.0f);
+  return in;
+}
+
+void VehicleStandardInput::ApplyDesktopAxes(DriveInputs& in) const {
+  // A key held, a stick or trigger off its rest: that control wins for its own channel.
+  const float steer = bl::Input::GetAxis(steerAxis);
+  if (std::abs(steer) > kAxisInUse) in.steering = Clamp(steer, -1.0f, 1.0f);
+  const float pedal = bl::Input::GetAxis(throttleAndBrakeAxis);
+  if (std::abs(pedal) > kAxisInUse) {
+    in.throttle = Clamp(pedal, 0.0f, 1.0f);
+    in.brake = Clamp(-pedal, 0.0f, 1.0f);
+  }
+  in.handbrake = std::max(in.handbrake, Clamp(bl::Input::GetAxis(handbrakeAxis), 0.0f, 1.0f));
+}
+
+VehicleStandardInput::DriveInputs VehicleStandardInput::ReverseLogic(DriveInputs in,
+                                                                     float forwardSpeed,
+                                                                     bool continuous,
+                                                                     bool controlHeld) {
+  if (continuous) {
+    const float v = forwardSpeed;
+    if (v > kStandstill) {
+      // Rolling forwards: throttle drives, brake brakes.
+    } else if (in.brake > kStandstill) {
+      in.throttle = -in.brake;
+      in.brake = 0.0f;
+    } else if (in.throttle <= kStandstill) {
+      in.throttle = 0.0f;
+      in.brake = 0.0f;
+    } else if (v >= -kStandstill) {
+      in.brake = 0.0f;
+    } else {
+      // Rolling backwards with the throttle down: stop first.
+      in.brake = in.throttle;
+      in.throttle = 0.0f;
+    }
+  } else if (controlHeld) {
+    in.throttle = -in.brake;
+    in.brake = 0.0f;
+  }
+  return in;
+}
+
+void VehicleStandardInput::FixedUpdate() {
+  if (!target) return;
+  if (bl::SettingsStore::GetInt(bl::keys::TiltEnabled, bl::keys::TiltEnabledDefault) == 1)
+    MySteerInput = bl::Input::acceleration().x;
+
+  DriveInputs in = OnScreenInputs();
+  if (kDesktopControls) ApplyDesktopAxes(in);
+  const bool control =
+      bl::Input::GetKey(bl::Key::LeftControl) || bl::Input::GetKey(bl::Key::RightControl);
+  const float v = target->forwardSpeed();
+  in = ReverseLogic(in, v, continuousForwardAndReverse, control);
+  target->SetInputs(in.steering, in.throttle, in.brake, in.handbrake);
+
+  if (m_doReset) {
+    target->Reset();
+    m_doReset = false;
+  }
+  if (StartEngineSound && StartEngineSound->enabled())
+    StartEngineSound->setPitch(kIdlePitch + kPitchPerMetrePerSecond * std::abs(v));
+}
