@@ -1,0 +1,83 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Every key the game keeps between runs, with its type and the value a reader gets while the
+// key has never been written. The names reach the player's files: never rename one.
+namespace bl::keys {
+
+inline constexpr std::string_view UserCash = "UserCash";
+inline constexpr int UserCashDefault = 0;
+
+// 1 Career, 2 Destruction, 3 Balloon.
+inline constexpr std::string_view CurrentMode = "CurrentMode";
+inline constexpr int CurrentModeDefault = 1;
+
+// "CurrentLevel" + mode is the level chosen in that mode; the bare key belongs to the
+// alternative level list.
+inline constexpr std::string_view CurrentLevel = "CurrentLevel";
+inline constexpr int CurrentLevelDefault = 1;
+std::string CurrentLevelKey(int mode);
+
+// "totalLevels" + mode: how many levels of the mode are open. May reach 11; readers treat
+// 10 or more as all open.
+inline constexpr std::string_view TotalLevels = "totalLevels";
+std::string TotalLevelsKey(int mode);
+// 10 for Career and Destruction (all open from the first run), 1 for Balloon, 0 for a
+// mode the game does not have.
+int TotalLevelsDefault(int mode);
+
+inline constexpr std::string_view SelectedBus = "SelectedBus";
+inline constexpr int SelectedBusDefault = 1;
+
+// "Bus" + bus + "Status" is 1 once the bus is bought. Bus 1 is always owned and has no key.
+inline constexpr int AlwaysOwnedBus = 1;
+inline constexpr int FirstBusForSale = 2;
+inline constexpr int LastBusForSale = 4;
+inline constexpr int BusStatusDefault = 0;
+std::string BusStatusKey(int bus);
+
+inline constexpr std::string_view ModeSelection = "ModeSelection";
+inline constexpr int ModeSelectionDefault = 0;
+
+// 1 drive buttons, 2 steering wheel, 3 tilt.
+inline constexpr std::string_view Controls = "Controls";
+inline constexpr int ControlsDefault = 1;
+
+inline constexpr std::string_view TiltEnabled = "tiltEnabled";
+inline constexpr int TiltEnabledDefault = 0;
+
+inline constexpr std::string_view VehicleSelected = "VehicleSelected";
+inline constexpr int VehicleSelectedDefault = 0;
+
+// Main-menu openings; the rate-us dialog comes on every third.
+inline constexpr std::string_view ShowRateDialog = "ShowRateDialog";
+inline constexpr int ShowRateDialogDefault = 1;
+
+inline constexpr std::string_view AlreadyRated = "AlreadyRated";
+inline constexpr int AlreadyRatedDefault = 0;
+
+// Signed forward speed of the bus in m/s, refreshed every physics step.
+inline constexpr std::string_view BusSpeed = "BusSpeed";
+inline constexpr float BusSpeedDefault = 0.0f;
+
+}  // namespace bl::keys
+
+namespace bl {
+
+// The type a key is kept as and what a reader gets before it is first written.
+struct KeyDefault {
+  bool isFloat = false;
+  int intValue = 0;
+  float floatValue = 0.0f;
+
+  static constexpr KeyDefault Int(int v) { return {false, v, 0.0f}; }
+  static constexpr KeyDefault Float(float v) { return {true, 0, v}; }
+  bool operator==(const KeyDefault&) const = default;
+};
+
+// The type and default of a key the game uses; nothing for any other text.
+std::optional<KeyDefault> DefaultFor(std::string_view key);
+
+}  // namespace bl

@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace bl {
+
+// The game's persistent key-value settings: int and float values by exact text key.
+// Reads and writes go to memory at once; CommitFrame() writes the keys changed in this frame
+// to <dataDir>/settings.db in one transaction. Main thread only.
+//
+// Until Open() or OpenInMemory() is called the store is empty and in memory only.
+class SettingsStore {
+ public:
+  // Opens or creates <dataDir>/settings.db (and the folder). A file that cannot be read is
+  // moved aside (settings.db.corrupt-<time>), said so on stderr, and the store starts from
+  // defaults. False only when no file can be used at all: the store then keeps working in
+  // memory for this run.
+  static bool Open(const std::string& dataDir);
+  // An empty store that never touches a file.
+  static void OpenInMemory();
+  static bool IsPersistent();
+
+  // A key written as one type and read as the other gives the default.
+  static int GetInt(std::string_view key, int def);
+  static void SetInt(std::string_view key, int value);
+  static float GetFloat(std::string_view key, float def);
+  static void SetFloat(std::string_view key, float value);
+  static bool HasKey(std::string_view key);
+
+  // End of every frame: writes this frame's changes. Once it returns they survive the
+  // process being killed. A failed write is reported and retried at the next call.
+  static void CommitFrame();
+  // Scene load and quit: asks for the write-ahead log to be folded into the database file.
+  // Returns at once; the work runs on a background thread.
+  static void Checkpoint();
+  // Commits, checkpoints and closes the file; values stay readable in memory.
+  static void Close();
+
+  // Number of keys written but not yet saved (a commit failed, or the frame has not ended).
+  static int PendingCount();
+
+  // Forgets everything, closes the file without saving: a fresh, empty, in-memory store.
+  static void ResetForTests();
+  // Runs a checkpoint and waits for it to finish.
+  static void WaitForCheckpointForTests();
+};
+
+}  // namespace bl
