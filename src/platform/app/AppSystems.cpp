@@ -3,7 +3,6 @@
 #include "platform/app/Display.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
-#include "platform/services/RewardedVideo.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
@@ -14,15 +13,15 @@ namespace bl::app {
 AppSystems::AppSystems(Display& display) {
   store_.order = 1000;  // last: every write of the frame is in
   draw_.display = &display;
-  Engine::AddSystem(&services_);
   Engine::AddSystem(&ui_);
+  Engine::AddSystem(&adCard_);
   Engine::AddSystem(&draw_);
   Engine::AddSystem(&store_);
 }
 
 AppSystems::~AppSystems() {
-  Engine::RemoveSystem(&services_);
   Engine::RemoveSystem(&ui_);
+  Engine::RemoveSystem(&adCard_);
   Engine::RemoveSystem(&draw_);
   Engine::RemoveSystem(&store_);
 }
@@ -33,9 +32,6 @@ void AppSystems::Store::EndFrame() {
 // The slow part of the store's upkeep goes where a pause is expected anyway.
 void AppSystems::Store::SceneUnloading() {
   SettingsStore::Checkpoint();
-}
-void AppSystems::Services::BeginFrame() {
-  RewardedVideo::Tick(Time::unscaledDeltaTime());
 }
 void AppSystems::Draw::Render() {
   display->Render();

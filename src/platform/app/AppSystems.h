@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "platform/app/RewardedVideoCard.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiSystem.h"
@@ -9,8 +10,8 @@ namespace bl::app {
 
 class Display;
 
-// The app's own turns in the frame: the settings commit at its end, the rewarded-video
-// clock at its start and the drawing of the frame.
+// The app's own turns in the frame: pointer routing and the rewarded-video card at its start,
+// the drawing of the frame, and the settings commit at its end.
 class AppSystems {
  public:
   explicit AppSystems(Display& display);
@@ -23,14 +24,12 @@ class AppSystems {
     void EndFrame() override;
     void SceneUnloading() override;
   } store_;
-  struct Services : EngineSystem {
-    void BeginFrame() override;
-  } services_;
   struct Draw : EngineSystem {
     Display* display = nullptr;
     void Render() override;
   } draw_;
   ui::UiSystem ui_;
+  RewardedVideoCard adCard_;
 };
 
 // Script commands on this display: pointers through the UI's hit test, keys and axes through
