@@ -311,6 +311,7 @@ void Renderer::Impl::DrawView(const CameraView& view) {
     glDisable(GL_CULL_FACE);
     sky.Draw(viewProj, view.skyTop, view.skyHorizon);
     ++building.drawCalls;
+    glEnable(GL_CULL_FACE);
   }
   if (!blended.empty()) {
     glEnable(GL_BLEND);
