@@ -71,7 +71,8 @@ void Animator::SetBool(std::string_view name, bool value) {
       known = true;
     }
   if (!known) params_.emplace_back(std::string(name), value);
-  if (isActiveAndEnabled()) TakeTransition();
+  EnterDefault();
+  TakeTransition(name, value);
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -88,6 +89,7 @@ float Animator::normalizedTime() const {
 }
 
 void Animator::Play(std::string_view state) {
+  EnterDefault();
   const State* s = Find(state);
   if (!s) {
     LogErrorOnce("animator on \"" + gameObject().name() + "\" has no state named \"" +
@@ -127,10 +129,11 @@ void Animator::Enter(const State& state) {
   }
 }
 
-bool Animator::TakeTransition() {
+bool Animator::TakeTransition(std::string_view parameter, bool value) {
   for (const Transition& tr : transitions) {
+    if (tr.parameter != parameter || (!parameter.empty() && tr.value != value)) continue;
     if (!tr.fromState.empty() && tr.fromState != current_) continue;
-    if (tr.toState == current_ || GetBool(tr.parameter) != tr.value) continue;
+    if (tr.toState == current_) continue;
     if (const State* s = Find(tr.toState)) {
       Enter(*s);
       return true;
@@ -155,6 +158,11 @@ void Animator::Apply(const State& state, float t) {
 }
 
 void Animator::Awake() {
+  EnterDefault();
+}
+
+// The default state, entered once there are states to enter.
+void Animator::EnterDefault() {
   if (!current_.empty() || states.empty()) return;
   const State* s = defaultState.empty() ? &states.front() : Find(defaultState);
   if (!s) {
@@ -166,8 +174,7 @@ void Animator::Awake() {
 }
 
 void Animator::Update() {
-  if (current_.empty()) Awake();
-  TakeTransition();
+  EnterDefault();
   const State* s = Find(current_);
   if (!s || finished_) return;
   const float dt = s->unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
@@ -183,6 +190,7 @@ void Animator::Update() {
   }
   if (!s->loop && t >= 1.0f) finished_ = true;
   Apply(*s, t);
+  if (finished_) TakeTransition({}, false);
 }
 
 }  // namespace bl

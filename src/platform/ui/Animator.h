@@ -22,11 +22,12 @@ struct Pose {
 // wherever they are to its authored poses over its duration (scaled by speed), optionally
 // along a path of poses, optionally looping.
 //
-// Transitions are conditions: whenever a parameter is set, and once every frame, the first
-// transition whose parameter has its value, whose fromState matches (empty: any) and whose
-// toState is not the current state is taken. Parameters start false; prefer conditions on
-// true values, since a condition on false holds from the start. Parameters and state persist
-// while the object is hidden; a disabled animator keeps its state and does not advance.
+// Transitions fire when a parameter is set: SetBool(name, value) takes the first transition
+// on that parameter and value whose fromState matches (empty: any) and whose toState is not
+// the current state. A transition with no parameter fires when its fromState has played to
+// its end (a closing dialog falls back to idle). Parameters start false. Parameters and state
+// persist while the object is hidden; a disabled animator keeps its state and does not
+// advance, and SetBool still changes its state, so it plays on from there when enabled.
 class Animator : public Component {
  public:
   enum class Ease { Linear, Smooth, OutBack };  // OutBack overshoots a little: a dialog pops
@@ -46,7 +47,7 @@ class Animator : public Component {
     std::vector<Track> tracks;
   };
   struct Transition {
-    std::string parameter;
+    std::string parameter;  // empty: when fromState has finished
     bool value = true;
     std::string toState;
     std::string fromState;  // empty: from any state
@@ -71,7 +72,8 @@ class Animator : public Component {
  private:
   const State* Find(std::string_view name) const;
   void Enter(const State& state);
-  bool TakeTransition();
+  void EnterDefault();
+  bool TakeTransition(std::string_view parameter, bool value);
   void Apply(const State& state, float t);
   Transform& TargetOf(const Track& track) const;
 

@@ -1,5 +1,7 @@
 #include "platform/ui/MenuIcons.h"
 
+#include <cmath>
+
 #include "platform/ui/Sdf.h"
 #include "platform/ui/SpriteCanvas.h"
 #include "platform/ui/SpriteFactory.h"
@@ -144,8 +146,13 @@ void Things() {
 
   SpriteCanvas coin(kIcon, kIcon);
   coin.PaintUnit([](vec2 p) { return Sdf::Circle(p, 0.95f); }, kWhite);
-  coin.EraseUnit([](vec2 p) { return Sdf::Ring(p, 0.74f, 0.09f); });
-  coin.EraseUnit([](vec2 p) { return Sdf::RoundBox(p, {0.1f, 0.36f}, 0.05f); });
+  coin.EraseUnit([](vec2 p) { return Sdf::Ring(p, 0.76f, 0.08f); });
+  vec2 star[10];
+  for (int i = 0; i < 10; ++i) {
+    const float a = glm::radians(90.0f + 36.0f * static_cast<float>(i));
+    star[i] = (i % 2 == 0 ? 0.46f : 0.2f) * vec2(std::cos(a), std::sin(a)) - vec2(0.0f, 0.03f);
+  }
+  coin.EraseUnit([&star](vec2 p) { return Sdf::Polygon(p, star, 10); });
   coin.Register("coin");
 }
 
