@@ -11,6 +11,8 @@
 #include "gameplay/GameplayScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/scene/SceneManager.h"
 
 namespace {
@@ -43,7 +45,12 @@ bool BuildLevelScene(int sceneLevel, bl::Scene&) {
   camera->setTag("MainCamera");
   camera->transform().setPosition({0.0f, 6.0f, -14.0f});
   camera->transform().setRotation(bl::EulerToQuat({12.0f, 0.0f, 0.0f}));
+  camera->AddComponent<bl::Camera>().fieldOfView = 55.0f;
   camera->AddComponent<CameraDefault>();
+
+  bl::GameObject* sun = bl::GameObject::Create("Sun");
+  sun->transform().setRotation(bl::EulerToQuat({50.0f, 35.0f, 0.0f}));
+  sun->AddComponent<bl::Light>();
 
   LevelSceneContext context{sceneLevel, controller, ui};
   if (!RunLevelSceneParts(context)) return false;

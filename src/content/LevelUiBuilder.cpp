@@ -3,6 +3,7 @@
 #include "content/LevelUiCaption.h"
 #include "content/LevelUiFade.h"
 #include "content/LevelUiPopIn.h"
+#include "content/LevelUiSpin.h"
 #include "content/LevelUiStyle.h"
 #include "content/LevelUiWidgets.h"
 #include "gameplay/GameCompleteScript.h"
@@ -47,7 +48,7 @@ GameObject* MakeSound(const std::string& name, GameObject* parent, const char* c
 ui::Text& MakeBoard(const std::string& boardName, const std::string& textName, GameObject* hud,
                     glm::vec2 anchor, glm::vec2 position, glm::vec2 size, const std::string& text,
                     std::string_view icon) {
-  auto& board = MakeImage(boardName, hud, anchor, position, size, kHudBoard, "rounded_rect");
+  auto& board = MakeImage(boardName, hud, anchor, position, size, kHudBoard, "panel");
   board.raycastTarget = false;
   GameObject* b = &board.gameObject();
   float textShift = 0.0f;
@@ -97,27 +98,27 @@ void BuildHud(LevelUi& out, const LevelUiOptions& options) {
 
   out.timeText =
       &MakeBoard("TimeBoard", "TimeText", hud, kTopCentre, {0.0f, -80.0f}, {400.0f, 120.0f},
-                 GameplayScript::ToMinuteSeconds(options.levelTime), "clock");
+                 GameplayScript::ToMinuteSeconds(options.levelTime), {});
   out.levelText = &MakeBoard("LevelBoard", "LevelText", hud, kTopLeft, {220.0f, -80.0f},
                              {380.0f, 110.0f}, options.levelCaption, {});
   out.levelText->gameObject().parentObject()->SetActive(!options.levelCaption.empty());
   out.countText = &MakeBoard("CountBoard", "CountText", hud, kTopLeft, {220.0f, -205.0f},
-                             {380.0f, 110.0f}, "0/0", "target");
+                             {380.0f, 110.0f}, "0/0", {});
   out.countText->gameObject().parentObject()->SetActive(options.showTargetCount);
 
   // The steering controls; their driving behaviours come with the driving controls.
   out.leftButton = &MakeButton("LeftButton", hud, kBottomLeft, {150.0f, 170.0f}, {210.0f, 210.0f},
-                               kControl, "", nullptr, "arrow_left")
+                               kControl, "", nullptr, "arrow-left")
                         .gameObject();
   out.rightButton = &MakeButton("RightButton", hud, kBottomLeft, {400.0f, 170.0f}, {210.0f, 210.0f},
-                                kControl, "", nullptr, "arrow_right")
+                                kControl, "", nullptr, "arrow-right")
                          .gameObject();
   auto& wheel = MakeImage("Steering", hud, kBottomLeft, {290.0f, 270.0f}, {460.0f, 460.0f},
-                          kControl, "steering_wheel");
+                          kControl, "steering-wheel");
   wheel.preserveAspect = true;
   out.steering = &wheel.gameObject();
   out.startEngin = &MakeButton("startEngin", hud, kBottomCentre, {0.0f, 130.0f}, kWideButton,
-                               kReward, "START ENGINE", nullptr, "key")
+                               kReward, "START ENGINE", nullptr)
                         .gameObject();
   out.pauseButton =
       &MakeButton(
@@ -137,6 +138,10 @@ void BuildEndImages(LevelUi& out) {
   auto& ring =
       MakeImage("Spinner", wait, kCentre, {0.0f, 70.0f}, {150.0f, 150.0f}, kAccent, "ring");
   ring.raycastTarget = false;
+  // Three quarters of a ring, turning.
+  ring.fillMethod = ui::FillMethod::Radial360;
+  ring.setFillAmount(0.75f);
+  ring.gameObject().AddComponent<LevelUiSpin>();
   MakeText("Caption", wait, kCentre, {0.0f, -70.0f}, {1000.0f, 100.0f}, "PLEASE WAIT...",
            kTitleSize);
   wait->SetActive(false);
@@ -159,19 +164,31 @@ void BuildObjectiveDialog(LevelUi& out, const LevelUiOptions& options) {
       [script] { script->OkButtonClicked(); }, "check");
 }
 
-// One of the three scheme options of the pause dialog, with its check mark.
-GameObject* MakeSchemeOption(const std::string& name, GameObject* parent, float x,
-                             const std::string& caption, std::string_view icon,
-                             std::function<void()> onClick, const std::string& checkName) {
-  auto& tile = MakeButton(name, parent, kBottomCentre, {x, 150.0f}, {330.0f, 200.0f}, kPanelInset,
-                          "", std::move(onClick));
-  GameObject* t = &tile.gameObject();
-  auto& glyph = MakeImage("Icon", t, kCentre, {0.0f, 25.0f}, {110.0f, 110.0f}, kText, icon);
+// An icon on a scheme option, placed about the middle of the tile's upper part.
+void MakeGlyph(GameObject* tile, std::string_view sprite, glm::vec2 at, glm::vec2 size,
+               float turn = 0.0f) {
+  auto& glyph = MakeImage("Icon", tile, kCentre, at, size, kText, sprite);
   glyph.raycastTarget = false;
   glyph.preserveAspect = true;
-  MakeText("Label", t, kBottomCentre, {0.0f, 32.0f}, {310.0f, 56.0f}, caption, kCaptionSize);
-  auto& mark = MakeImage(checkName, t, kTopRight, {-8.0f, -8.0f}, {72.0f, 72.0f}, kGo, "check");
+  glyph.transform().setLocalEulerAngles({0.0f, 0.0f, turn});
+}
+
+// One of the three scheme options of the pause dialog, with its check mark (a green disc
+// with a tick in its top-right corner).
+GameObject* MakeSchemeOption(const std::string& name, GameObject* parent, float x,
+                             const std::string& caption, std::function<void()> onClick,
+                             const std::string& checkName,
+                             const std::function<void(GameObject*)>& drawIcon) {
+  auto& tile = MakeButton(name, parent, kBottomCentre, {x, 160.0f}, {330.0f, 220.0f}, kPanelInset,
+                          "", std::move(onClick));
+  GameObject* t = &tile.gameObject();
+  drawIcon(t);
+  MakeText("Label", t, kBottomCentre, {0.0f, 36.0f}, {310.0f, 56.0f}, caption, kCaptionSize);
+  auto& mark = MakeImage(checkName, t, kTopRight, {-6.0f, -6.0f}, {84.0f, 84.0f}, kGo, "circle");
   mark.raycastTarget = false;
+  auto& tick =
+      MakeImage("Tick", &mark.gameObject(), kCentre, {0.0f, 0.0f}, {52.0f, 52.0f}, kText, "check");
+  tick.raycastTarget = false;
   return &mark.gameObject();
 }
 
@@ -185,21 +202,37 @@ void BuildPauseDialog(LevelUi& out) {
       [menu] { menu->ResumeButtonClicked(); }, "play");
   MakeButton(
       "RestartButtonClicked", panel, kCentre, {0.0f, 150.0f}, kDialogButton, kNeutral, "RESTART",
-      [menu] { menu->RestartButtonClicked(); }, "restart");
+      [menu] { menu->RestartButtonClicked(); }, "reset");
   MakeButton(
       "HomeButtonClicked", panel, kCentre, {440.0f, 150.0f}, kDialogButton, kLeave, "HOME",
       [menu] { menu->HomeButtonClicked(); }, "home");
   MakeText("ControlsCaption", panel, kBottomCentre, {0.0f, 320.0f}, {1200.0f, 60.0f},
            "STEERING CONTROLS", kCaptionSize, kTextDim);
   out.buttonschecked = MakeSchemeOption(
-      "ButtonsOptionClicked", panel, -380.0f, "BUTTONS", "arrows",
-      [menu] { menu->ButtonsOptionClicked(); }, "buttonschecked");
+      "ButtonsOptionClicked", panel, -380.0f, "BUTTONS", [menu] { menu->ButtonsOptionClicked(); },
+      "buttonschecked",
+      [](GameObject* t) {
+        MakeGlyph(t, "arrow-left", {-50.0f, 30.0f}, {90.0f, 90.0f});
+        MakeGlyph(t, "arrow-right", {50.0f, 30.0f}, {90.0f, 90.0f});
+      });
   out.steeringchecked = MakeSchemeOption(
-      "SteeringOptionClicked", panel, 0.0f, "WHEEL", "steering_wheel",
-      [menu] { menu->SteeringOptionClicked(); }, "steeringchecked");
+      "SteeringOptionClicked", panel, 0.0f, "WHEEL", [menu] { menu->SteeringOptionClicked(); },
+      "steeringchecked",
+      [](GameObject* t) {
+        MakeGlyph(t, "steering-wheel", {0.0f, 30.0f}, {120.0f, 120.0f});
+      });
+  // A phone held sideways and tipped.
   out.tiltchecked = MakeSchemeOption(
-      "TiltOptionClicked", panel, 380.0f, "TILT", "tilt", [menu] { menu->TiltOptionClicked(); },
-      "tiltchecked");
+      "TiltOptionClicked", panel, 380.0f, "TILT", [menu] { menu->TiltOptionClicked(); },
+      "tiltchecked",
+      [](GameObject* t) {
+        auto& phone =
+            MakeImage("Icon", t, kCentre, {0.0f, 30.0f}, {150.0f, 84.0f}, kText, "panel-outline");
+        phone.raycastTarget = false;
+        phone.sliceScale = 0.45f;
+        phone.transform().setLocalEulerAngles({0.0f, 0.0f, 18.0f});
+        MakeGlyph(&phone.gameObject(), "circle", {56.0f, 0.0f}, {16.0f, 16.0f});
+      });
   // The marks start on the scheme the player chose last time.
   const int scheme = bl::SettingsStore::GetInt(bl::keys::Controls, bl::keys::ControlsDefault);
   out.buttonschecked->SetActive(scheme == 1);
@@ -228,7 +261,7 @@ void BuildCompleteDialog(LevelUi& out) {
       [script] { script->HomeButtonClicked(); }, "home");
   MakeButton(
       "Restart", panel, kBottomCentre, {0.0f, 130.0f}, kDialogButton, kNeutral, "RETRY",
-      [script] { script->Restart(); }, "restart");
+      [script] { script->Restart(); }, "reset");
   MakeButton(
       "NextButtonClicked", panel, kBottomCentre, {440.0f, 130.0f}, kDialogButton, kGo, "NEXT",
       [script] { script->NextButtonClicked(); }, "play");
@@ -252,7 +285,7 @@ void BuildFailDialog(LevelUi& out, GameplayScript& controller) {
       [script] { script->HomeButtonClicked(); }, "home");
   MakeButton(
       "RestartButtonClicked", panel, kBottomCentre, {230.0f, 130.0f}, kDialogButton, kNeutral,
-      "RETRY", [script] { script->RestartButtonClicked(); }, "restart");
+      "RETRY", [script] { script->RestartButtonClicked(); }, "reset");
   out.gameFailDialog->SetActive(false);
 }
 

@@ -31,5 +31,7 @@ inline constexpr float kCaptionSize = 36.0f;
 inline constexpr glm::vec2 kDialogButton{380.0f, 160.0f};
 inline constexpr glm::vec2 kWideButton{560.0f, 160.0f};
 inline constexpr float kRoundButton = 160.0f;
+// UI units per sprite pixel of the rounded panels' corners.
+inline constexpr float kCornerScale = 0.7f;
 
 }  // namespace level_ui

@@ -1,6 +1,7 @@
 #include "content/LevelUiWidgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/LevelUiStyle.h"
 #include "platform/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteFactory.h"
 #include "platform/ui/Text.h"
 
 using bl::GameObject;
@@ -41,7 +43,15 @@ ui::RectTransform& MakeStretched(const std::string& name, GameObject* parent, fl
 ui::Image& AddImage(GameObject& object, glm::vec4 color, std::string_view sprite) {
   auto& image = object.AddComponent<ui::Image>();
   image.color = color;
-  if (!sprite.empty() && bl::Sprites::Exists(sprite)) image.SetSprite(sprite);
+  if (!sprite.empty() && bl::Sprites::Exists(sprite)) {
+    image.SetSprite(sprite);
+    // The rounded panels keep their corners at any size.
+    if (sprite.starts_with("panel")) {
+      image.sliced = true;
+      image.sliceBorder = glm::vec4(ui::SpriteFactory::kPanelBorder);
+      image.sliceScale = kCornerScale;
+    }
+  }
   return image;
 }
 
@@ -71,28 +81,30 @@ ui::Button& MakeButton(const std::string& name, GameObject* parent, glm::vec2 an
                        std::string_view icon) {
   auto& rt = MakeRect(name, parent, anchor, position, size);
   GameObject* o = &rt.gameObject();
-  auto& background = AddImage(*o, color, "rounded_rect");
+  // Square buttons are round; wider ones are rounded panels.
+  const bool round = std::abs(size.x - size.y) < 1.0f;
+  auto& background = AddImage(*o, color, round ? "circle" : "panel");
   auto& button = o->AddComponent<ui::Button>();
   button.targetGraphic = &background;
   if (onClick) button.AddListener(std::move(onClick));
-  // A darker lip along the bottom edge makes the button read as pressable.
-  auto& lip = MakeImage("Lip", o, {0.5f, 0.0f}, {0.0f, 6.0f}, {size.x - 24.0f, 8.0f},
-                        color * glm::vec4(0.6f, 0.6f, 0.6f, 1.0f));
-  lip.raycastTarget = false;
-  float textLeft = 0.0f;
+  const float side = size.y * (caption.empty() ? 0.5f : 0.42f);
   if (!icon.empty()) {
-    const float side = size.y * 0.55f;
-    auto& glyph =
-        MakeImage("Icon", o, {0.0f, 0.5f}, {size.y * 0.5f, 0.0f}, {side, side}, kText, icon);
+    // Alone, the icon sits in the middle; with a caption, at the left end.
+    const glm::vec2 anchor = caption.empty() ? glm::vec2(0.5f) : glm::vec2(0.0f, 0.5f);
+    const glm::vec2 at = caption.empty() ? glm::vec2(0.0f) : glm::vec2(size.y * 0.5f, 0.0f);
+    auto& glyph = MakeImage("Icon", o, anchor, at, {side, side}, kText, icon);
     glyph.raycastTarget = false;
     glyph.preserveAspect = true;
-    textLeft = size.y * 0.45f;
   }
   if (!caption.empty()) {
-    auto& label = MakeText("Caption", o, {0.5f, 0.5f}, {textLeft * 0.5f, 0.0f},
-                           {size.x - textLeft - 24.0f, size.y}, caption,
-                           std::min(kButtonTextSize, size.y * 0.42f));
+    // The caption is centred in what the icon leaves free.
+    const float left = icon.empty() ? 24.0f : size.y * 0.5f + side * 0.5f + 12.0f;
+    const float right = 24.0f;
+    auto& label = MakeText("Caption", o, {0.5f, 0.5f}, {(left - right) * 0.5f, 0.0f},
+                           {size.x - left - right, size.y}, caption,
+                           std::min(kButtonTextSize, size.y * 0.36f));
     label.raycastTarget = false;
+    label.wrap = false;
   }
   return button;
 }
@@ -105,11 +117,11 @@ GameObject* MakeBackdrop(GameObject* parent) {
 
 GameObject* MakePanel(const std::string& name, GameObject* parent, glm::vec2 size,
                       const std::string& title, glm::vec4 titleColor) {
-  auto& panel = MakeImage(name, parent, {0.5f, 0.5f}, {0.0f, 0.0f}, size, kPanel, "rounded_rect");
+  auto& panel = MakeImage(name, parent, {0.5f, 0.5f}, {0.0f, 0.0f}, size, kPanel, "panel");
   GameObject* p = &panel.gameObject();
   constexpr float kStrip = 150.0f;
   MakeImage("TitleStrip", p, {0.5f, 1.0f}, {0.0f, -kStrip * 0.5f}, {size.x, kStrip}, titleColor,
-            "rounded_rect")
+            "panel")
       .raycastTarget = false;
   MakeText("Title", p, {0.5f, 1.0f}, {0.0f, -kStrip * 0.5f}, {size.x - 60.0f, kStrip}, title,
            kTitleSize);

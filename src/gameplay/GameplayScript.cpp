@@ -19,10 +19,8 @@
 #include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Text.h"
-#if __has_include("platform/vehicle/AIDriver.h")
 #include "platform/vehicle/AIDriver.h"
-#define BL_HAS_AI_DRIVER 1
-#endif
+#include "platform/vehicle/WheeledVehicle.h"
 #include "world/HurdleAnim.h"
 
 using bl::GameObject;
@@ -249,9 +247,8 @@ void GameplayScript::GameFailforAdsCalling() {
     if (bl::Transform* cars = TargetCars()) {
       for (int i = 0; i < cars->childCount(); ++i) {
         GameObject& car = cars->GetChild(i)->gameObject();
-#ifdef BL_HAS_AI_DRIVER
         for (auto* driver : car.GetComponents<bl::AIDriver>()) driver->setEnabled(false);
-#endif
+        for (auto* vehicle : car.GetComponents<bl::WheeledVehicle>()) vehicle->setEnabled(false);
         if (auto* body = car.GetComponent<bl::Rigidbody>()) body->setIsKinematic(true);
       }
     }

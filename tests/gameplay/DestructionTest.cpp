@@ -1,6 +1,8 @@
 #include "LevelFixture.h"
 #include "ModeScenes.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/vehicle/AIDriver.h"
+#include "platform/vehicle/WheeledVehicle.h"
 #include "world/HurdleAnim.h"
 
 namespace gameplay_test {
@@ -85,16 +87,22 @@ TEST_F(Destruction, OkReleasesOneCarAtOnceThenOneEveryThreeToThreeAndAHalfSecond
 TEST_F(Destruction, FailFreezesTheReleasedCars) {
   Enter(4);
   Tap("OkButtonClicked");
-  RunReal(3.6f);
+  RunReal(5.0f);  // the second car is out, the third not yet
   ASSERT_EQ(Released(), 2);
+  bl::Transform& first = *Cars().GetChild(0);
+  const glm::vec3 driven = first.position();
+  EXPECT_GT(driven.z, 5.0f) << "the first car drives itself";
+
   Controller().GameFailforAdsCalling();
   for (int i = 0; i < Cars().childCount(); ++i) {
-    auto* body = Cars().GetChild(i)->gameObject().GetComponent<bl::Rigidbody>();
-    EXPECT_TRUE(body->isKinematic()) << "car " << i << " stands where it is";
+    bl::GameObject& car = Cars().GetChild(i)->gameObject();
+    EXPECT_TRUE(car.GetComponent<bl::Rigidbody>()->isKinematic()) << "car " << i;
+    EXPECT_FALSE(car.GetComponent<bl::AIDriver>()->enabled()) << "car " << i;
+    EXPECT_FALSE(car.GetComponent<bl::WheeledVehicle>()->enabled()) << "car " << i;
   }
-  const glm::vec3 before = Cars().GetChild(0)->position();
+  const glm::vec3 stopped = first.position();
   RunReal(1.5f);
-  EXPECT_LT(glm::distance(Cars().GetChild(0)->position(), before), 1e-4f) << "no longer falls";
+  EXPECT_LT(glm::distance(first.position(), stopped), 1e-3f) << "it stands where it was";
 }
 
 TEST_F(Destruction, CareerAndBalloonOkReleaseNoCar) {

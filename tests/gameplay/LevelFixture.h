@@ -18,7 +18,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiAutomation.h"
 
 namespace gameplay_test {
 
@@ -88,18 +88,11 @@ class LevelFixture : public bl::test::SceneFixture {
     return s && s->isPlaying();
   }
 
-  // A finger tap at the centre of a UI object, through the real hit test: fails when the
-  // object is hidden or covered by another widget.
+  // A finger tap at the centre of a UI object, through the real hit test: fails when a
+  // player could not tap it (hidden, covered by another widget, not interactable).
   void Tap(const std::string& path) {
-    bl::GameObject& o = Obj(path);
-    ASSERT_TRUE(o.activeInHierarchy()) << path << " is hidden";
-    glm::vec2 corners[4];
-    bl::ui::UiLayout::Corners(bl::ui::UiLayout::Resolve(o), corners);
-    const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
-    bl::GameObject* hit = bl::ui::EventSystem::HitTest(centre);
-    ASSERT_EQ(hit, &o) << path << " is covered by " << (hit ? hit->name() : "nothing");
-    bl::ui::EventSystem::PointerDown(1, centre);
-    bl::ui::EventSystem::PointerUp(1, centre);
+    std::string why;
+    ASSERT_TRUE(bl::ui::UiAutomation::Tap(Obj(path), &why)) << path << ": " << why;
   }
 
   std::vector<std::string> EventTexts(bl::ProgressionStatus status) {

@@ -6,7 +6,10 @@
 #include "gameplay/GameplayScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/vehicle/AIDriver.h"
+#include "platform/vehicle/WheeledVehicle.h"
 
 namespace gameplay_test {
 
@@ -20,8 +23,19 @@ struct ModeScene {
   bl::GameObject* player = nullptr;
 };
 
-// Level k has k % 4 + 1 target cars (inactive until released), each with a rigid body.
+// Flat ground for the target cars to drive on.
+inline void BuildGround() {
+  auto* ground = bl::GameObject::Create("Ground");
+  ground->setTag("ground");
+  const float h = 500.0f;
+  ground->AddComponent<bl::MeshCollider>().SetMesh(
+      {{-h, 0.0f, -h}, {-h, 0.0f, h}, {h, 0.0f, h}, {h, 0.0f, -h}}, {0, 1, 2, 0, 2, 3});
+}
+
+// Level k has k % 4 + 1 target cars (inactive until released), each a traffic car driven
+// by an AI driver straight down its own lane.
 inline void BuildDestruction(ModeScene& out) {
+  BuildGround();
   auto* root = bl::GameObject::Create("GameplayController");
   out.controller = &root->AddComponent<GameplayScript>();
   out.controller->LevelTime = 120.0f;
@@ -36,9 +50,13 @@ inline void BuildDestruction(ModeScene& out) {
     auto* cars = bl::GameObject::Create("Cars", level);
     for (int c = 0; c < k % 4 + 1; ++c) {
       auto* car = bl::GameObject::Create("Car" + std::to_string(c), cars);
-      car->transform().setPosition({4.0f * c, 1.0f, 30.0f * k});
-      car->AddComponent<bl::BoxCollider>().setSize({2.0f, 1.5f, 4.0f});
-      car->AddComponent<bl::Rigidbody>().setMass(1200.0f);
+      const glm::vec3 start{6.0f * c, 0.3f, 0.0f};
+      car->transform().setPosition(start);
+      const bl::VehicleTuning tuning = bl::VehicleTuning::Car();
+      bl::WheeledVehicle::AddChassis(*car, tuning);
+      car->AddComponent<bl::WheeledVehicle>(tuning);
+      auto& driver = car->AddComponent<bl::AIDriver>();
+      driver.SetRoute({start + glm::vec3(0, 0, 20), start + glm::vec3(0, 0, 400)}, false);
       car->SetActive(false);
     }
     out.levels.push_back(level);
