@@ -30,9 +30,15 @@ TEST_F(BodyTest, KinematicBodyHoldsItsTransformAndFallsWhenReleased) {
   rb->setIsKinematic(true);
   Steps(50);
   EXPECT_FLOAT_EQ(ball->transform().position().y, 5.0f);
+  // A small move each step gives the body the velocity it pushes others with; a jump is a
+  // teleport and leaves it at rest.
+  ball->transform().setPosition({0.05f, 5, 0});
+  Steps(1);
+  EXPECT_NEAR(rb->velocity().x, 2.5f, 0.01f);
   ball->transform().setPosition({3, 4, 0});
   Steps(1);
   EXPECT_NEAR(rb->position().x, 3.0f, 1e-4f);
+  EXPECT_NEAR(glm::length(rb->velocity()), 0.0f, 1e-4f);
   rb->setIsKinematic(false);
   Steps(100);
   EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.05f);

@@ -18,6 +18,9 @@
 
 namespace bl {
 namespace {
+// Metres in one step: 100 m/s.
+constexpr float kTeleportDistance = 2.0f;
+
 template <class T>
 void EraseOne(std::vector<T*>& v, T* x) {
   v.erase(std::remove(v.begin(), v.end(), x), v.end());
@@ -242,10 +245,13 @@ void PhysicsSystem::SyncPoses() {
     btRigidBody& body = *s.body;
     Transform& t = rb->transform();
     if (rb->isKinematic()) {
-      // Bullet works out the kinematic body's velocity from this move.
+      // Bullet works out the kinematic body's velocity from this move; a jump further than
+      // anything moves in one step is a teleport, and leaves the body at rest.
       const btTransform pose = BodyPose(*rb);
       if (!(pose == body.getWorldTransform())) {
+        const float jump = (pose.getOrigin() - body.getWorldTransform().getOrigin()).length();
         body.setWorldTransform(pose);
+        if (jump > kTeleportDistance) body.setInterpolationWorldTransform(pose);
         world_->world().updateSingleAabb(&body);
       }
     } else if (!s.seenValid || t.version() != s.seenVersion) {
