@@ -63,9 +63,11 @@ const std::vector<Camera*>& Camera::Live() {
 const std::vector<Camera*>& Camera::DrawOrder() {
   static std::vector<Camera*> order;
   order = List().items();
-  // By depth; among equals the one enabled last draws last, so it wins.
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // By depth; among equals the one enabled last draws last, so it wins. Insertion sort:
+  // stable, in place, and there are only a few cameras.
+  for (size_t i = 1; i < order.size(); ++i)
+    for (size_t j = i; j > 0 && order[j - 1]->depth > order[j]->depth; --j)
+      std::swap(order[j - 1], order[j]);
   auto base = std::find_if(order.rbegin(), order.rend(),
                            [](const Camera* c) { return FullScreen(c->rect); });
   if (base != order.rend()) order.erase(order.begin(), std::prev(base.base()));

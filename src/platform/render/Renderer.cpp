@@ -89,11 +89,12 @@ struct Renderer::Impl {
     }
   }
 
-  // Sorts indices so equal meshes sit together (a counting pass keeps it linear).
+  // Puts equal meshes next to each other (std::sort: no allocation on the frame path).
   void GroupByMesh(std::vector<uint32_t>& order) {
     if (order.size() < 2) return;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](uint32_t a, uint32_t b) { return instances[a].mesh < instances[b].mesh; });
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+      return instances[a].mesh != instances[b].mesh ? instances[a].mesh < instances[b].mesh : a < b;
+    });
   }
 
   void DrawView(const CameraView& view);

@@ -60,7 +60,7 @@ void TextLayout::BreakLines(const Font& font, std::string_view text, float size,
 glm::vec2 TextLayout::Measure(const Font& font, std::string_view text, float size, float wrapWidth,
                               float lineSpacing) {
   if (text.empty() || !(size > 0.0f)) return glm::vec2(0.0f);
-  std::vector<Line> lines;
+  thread_local std::vector<Line> lines;
   BreakLines(font, text, size, wrapWidth, lines);
   float w = 0.0f;
   for (const auto& l : lines) w = std::max(w, l.width);
@@ -80,7 +80,7 @@ void TextLayout::Layout(Font& font, std::string_view text, const glm::vec2& rect
   const FontAtlas& atlas = font.AtlasFor(size);
   out.atlas = &atlas;
   const float k = size / static_cast<float>(atlas.pixelSize);
-  std::vector<Line> lines;
+  std::vector<Line>& lines = out.lineScratch;
   BreakLines(font, text, size, style.wrap ? rectSize.x : 0.0f, lines);
   const float step = font.LineHeight(size) * style.lineSpacing;
   const float blockH =

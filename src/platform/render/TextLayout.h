@@ -13,9 +13,16 @@ struct PlacedGlyph {
   glm::vec2 uv0, uv1;
 };
 
+// A line of laid-out text: a byte range of the string and its width.
+struct TextLine {
+  size_t begin, end;
+  float width;
+};
+
 struct TextBlock {
   std::vector<PlacedGlyph> glyphs;
-  glm::vec2 size{0.0f};  // of the laid-out text
+  std::vector<TextLine> lineScratch;  // kept so laying out again allocates nothing
+  glm::vec2 size{0.0f};               // of the laid-out text
   int lines = 0;
   const FontAtlas* atlas = nullptr;
 };
@@ -31,10 +38,7 @@ class TextLayout {
   static void Layout(Font& font, std::string_view utf8, const glm::vec2& rectSize,
                      const TextStyle& style, TextBlock& out);
 
-  struct Line {
-    size_t begin, end;  // byte range of the text
-    float width;
-  };
+  using Line = TextLine;
   // The line breaks (shared by Measure and Layout).
   static void BreakLines(const Font& font, std::string_view utf8, float size, float wrapWidth,
                          std::vector<Line>& out);
