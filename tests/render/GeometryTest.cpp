@@ -9,11 +9,11 @@
 namespace bl::gfx {
 namespace {
 
-float PolygonArea(const std::vector<glm::vec2>& p) {
+float PolygonArea(const FillShape& p) {
   float a = 0.0f;
-  for (size_t i = 0; i < p.size(); ++i) {
-    const auto& u = p[i];
-    const auto& v = p[(i + 1) % p.size()];
+  for (int i = 0; i < p.count; ++i) {
+    const auto& u = p.points[i];
+    const auto& v = p.points[(i + 1) % p.count];
     a += u.x * v.y - v.x * u.y;
   }
   return std::abs(a) * 0.5f;
@@ -152,7 +152,7 @@ TEST(QuadGeometryTest, FillPolygonsCoverTheFillAmountOfTheRect) {
   const auto p = QuadGeometry::FillPolygon(eighth);
   EXPECT_NEAR(PolygonArea(p), 0.125f, 1e-5f);
   // From the top, clockwise: the eighth ends in the top-right corner (y down).
-  EXPECT_LT(glm::length(p.back() - glm::vec2(1.0f, 0.0f)), 1e-5f);
+  EXPECT_LT(glm::length(p.points[p.count - 1] - glm::vec2(1.0f, 0.0f)), 1e-5f);
   QuadStyle over;
   over.fill = FillMethod::Horizontal;
   over.fillAmount = 7.0f;

@@ -32,11 +32,13 @@ glm::vec2 TurnClockwise(const glm::vec2& v, float radians) {
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-std::vector<glm::vec2> RadialPolygon(float amount, FillOrigin origin, bool clockwise) {
+FillShape RadialPolygon(float amount, FillOrigin origin, bool clockwise) {
   const glm::vec2 start = StartDirection(origin);
   const float sign = clockwise ? 1.0f : -1.0f;
   const float end = amount * glm::two_pi<float>();
-  std::vector<glm::vec2> poly{glm::vec2(0.5f), EdgePoint(start)};
+  FillShape poly;
+  poly.Add(glm::vec2(0.5f));
+  poly.Add(EdgePoint(start));
   // The square's corners swept before the end angle, in sweep order.
   float corners[4];
   const glm::vec2 cornerDirs[4] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
@@ -49,26 +51,34 @@ std::vector<glm::vec2> RadialPolygon(float amount, FillOrigin origin, bool clock
   }
   std::sort(corners, corners + 4);
   for (float a : corners)
-    if (a < end) poly.push_back(EdgePoint(TurnClockwise(start, a * sign)));
-  poly.push_back(EdgePoint(TurnClockwise(start, end * sign)));
+    if (a < end) poly.Add(EdgePoint(TurnClockwise(start, a * sign)));
+  poly.Add(EdgePoint(TurnClockwise(start, end * sign)));
   return poly;
 }
 
 }  // namespace
 
-std::vector<glm::vec2> QuadGeometry::FillPolygon(const QuadStyle& style) {
+FillShape QuadGeometry::FillPolygon(const QuadStyle& style) {
   const float f = std::clamp(style.fillAmount, 0.0f, 1.0f);
-  const std::vector<glm::vec2> whole{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  auto box = [](float x0, float y0, float x1, float y1) {
+    FillShape s;
+    s.Add({x0, y0});
+    s.Add({x1, y0});
+    s.Add({x1, y1});
+    s.Add({x0, y1});
+    return s;
+  };
+  const FillShape whole = box(0, 0, 1, 1);
   if (style.fill == FillMethod::None) return whole;
   if (f <= 0.0f) return {};
   if (f >= 1.0f) return whole;
   switch (style.fill) {
     case FillMethod::Horizontal:
-      if (style.fillOrigin == FillOrigin::Right) return {{1 - f, 0}, {1, 0}, {1, 1}, {1 - f, 1}};
-      return {{0, 0}, {f, 0}, {f, 1}, {0, 1}};
+      if (style.fillOrigin == FillOrigin::Right) return box(1 - f, 0, 1, 1);
+      return box(0, 0, f, 1);
     case FillMethod::Vertical:
-      if (style.fillOrigin == FillOrigin::Top) return {{0, 0}, {1, 0}, {1, f}, {0, f}};
-      return {{0, 1 - f}, {1, 1 - f}, {1, 1}, {0, 1}};
+      if (style.fillOrigin == FillOrigin::Top) return box(0, 0, 1, f);
+      return box(0, 1 - f, 1, 1);
     case FillMethod::Radial360:
       return RadialPolygon(f, style.fillOrigin, style.fillClockwise);
     case FillMethod::None:
@@ -91,19 +101,19 @@ Placement2D QuadGeometry::Place(const Rect2D& r) {
 int QuadGeometry::Append(const Placement2D& place, const QuadStyle& style, float kind,
                          std::vector<Vertex2D>& out) {
   if (!(place.size.x > 0.0f) || !(place.size.y > 0.0f)) return 0;
-  const std::vector<glm::vec2> poly = FillPolygon(style);
-  if (poly.size() < 3) return 0;
+  const FillShape poly = FillPolygon(style);
+  if (poly.count < 3) return 0;
   const glm::vec2 uv0(style.uvRect.x, style.uvRect.y), uv1(style.uvRect.z, style.uvRect.w);
   auto vertex = [&](const glm::vec2& local) {
     return Vertex2D{ToScreen(place, local * place.size), glm::mix(uv0, uv1, local), style.color,
                     kind};
   };
   // A fan from the first point: the polygons above are convex or start at the centre.
-  const Vertex2D first = vertex(poly[0]);
-  Vertex2D prev = vertex(poly[1]);
+  const Vertex2D first = vertex(poly.points[0]);
+  Vertex2D prev = vertex(poly.points[1]);
   int triangles = 0;
-  for (size_t i = 2; i < poly.size(); ++i) {
-    const Vertex2D next = vertex(poly[i]);
+  for (int i = 2; i < poly.count; ++i) {
+    const Vertex2D next = vertex(poly.points[i]);
     out.push_back(first);
     out.push_back(prev);
     out.push_back(next);

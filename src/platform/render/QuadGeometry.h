@@ -14,6 +14,14 @@ struct Vertex2D {
   float kind;  // kFlat, kSprite or kGlyph
 };
 
+// The visible part of a filled rectangle, in its own 0..1 space (y down), in order round it.
+// At most: centre, start, four corners, end.
+struct FillShape {
+  glm::vec2 points[7];
+  int count = 0;
+  void Add(const glm::vec2& p) { points[count++] = p; }
+};
+
 // Triangles of a rectangle with its fill and rotation applied (no GL here).
 class QuadGeometry {
  public:
@@ -25,8 +33,7 @@ class QuadGeometry {
   // (0 for an empty size or a fill amount of 0).
   static int Append(const Placement2D& place, const QuadStyle& style, float kind,
                     std::vector<Vertex2D>& out);
-  // The outline of the visible part in the rect's own 0..1 space (y down), in order round it.
-  static std::vector<glm::vec2> FillPolygon(const QuadStyle& style);
+  static FillShape FillPolygon(const QuadStyle& style);
   // The placement of a rectangle turned about its pivot.
   static Placement2D Place(const Rect2D& rect);
   // A point given in pixels from the rect's own top-left corner, on screen.

@@ -1,0 +1,101 @@
+// Steady-state frames must not touch the heap: counts C++ allocations during a frame.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/MathUtil.h"
+#include "platform/core/RunState.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Overlay.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneManager.h"
+#include "render/GlFixture.h"
+
+// The replacement pair below is malloc/free underneath; GCC cannot see that they match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  if (g_counting.load(std::memory_order_relaxed)) ++g_allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace bl::test {
+namespace {
+
+struct Labels : Overlay {
+  void DrawOverlay(gfx::Renderer& r) override {
+    gfx::QuadStyle q;
+    q.fill = gfx::FillMethod::Radial360;
+    q.fillAmount = 0.6f;
+    r.DrawQuad(gfx::Rect2D{{10, 10}, {50, 50}}, q);
+    gfx::TextStyle t;
+    t.size = 20;
+    t.outline = 1;
+    t.wrap = true;
+    r.DrawText("Next stop: Market Square", gfx::Rect2D{{70, 10}, {120, 60}}, t);
+  }
+};
+
+class FrameAllocationTest : public GlTest {
+ protected:
+  void TearDown() override {
+    SceneManager::Unload();
+    RunState::Reset();
+  }
+};
+
+TEST_F(FrameAllocationTest, SteadyFramesAllocateNothing) {
+  SceneManager::Unload();
+  RunState::Reset();
+  auto road = gfx::Primitives::Shared(gfx::Primitives::RoadStrip());
+  SceneManager::Register("AllocationScene", [road](Scene&) {
+    GameObject::Create("Sun")->AddComponent<Light>().transform().setRotation(
+        EulerToQuat({50, 20, 0}));
+    for (int i = 0; i < 200; ++i) {
+      GameObject* o = GameObject::Create("Box");
+      o->transform().setPosition({float(i % 20) * 2 - 20, 0.5f, float(i / 20) * 2 + 4});
+      o->AddComponent<MeshRenderer>(i % 3 ? gfx::BuiltinMesh::Box : gfx::BuiltinMesh::Sphere,
+                                    glm::vec4(1, 1, 1, i % 7 ? 1.0f : 0.5f));
+    }
+    GameObject::Create("Road")->AddComponent<MeshRenderer>(road);
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->transform().setPosition({0, 6, -8});
+    cam->transform().setRotation(LookRotation({0, -0.4f, 1}));
+    cam->AddComponent<Camera>();
+    return true;
+  });
+  ASSERT_TRUE(SceneManager::LoadSceneNow("AllocationScene"));
+  RenderSystem system(*device, *renderer);
+  Labels labels;
+  system.AddOverlay(&labels);
+  for (int i = 0; i < 3; ++i) system.DrawFrame();  // warm: uploads, atlases, buffer growth
+  g_allocations = 0;
+  g_counting = true;
+  system.DrawFrame();
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+  EXPECT_GT(renderer->stats().meshInstances, 150) << "the frame did draw the scene";
+  EXPECT_GT(renderer->stats().glyphs, 10);
+  system.RemoveOverlay(&labels);
+}
+
+}  // namespace
+}  // namespace bl::test
