@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ namespace {
 
 // Whether the values under test have been through the file (saved, closed, reopened).
 enum class Backing { Memory, File };
+
+void PrintTo(Backing b, std::ostream* os) {
+  *os << (b == Backing::Memory ? "Memory" : "File");
+}
 
 class TypedValueTest : public StoreTest, public ::testing::WithParamInterface<Backing> {
  protected:

@@ -125,21 +125,22 @@ SettingsDatabase::OpenResult SettingsDatabase::Open(const std::string& path) {
   // the log): a file that fails is kept exactly as found.
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-  // A garbage file opens without complaint: the first statement is what finds it out.
-  std::string mode;
-  rc = self->Run(
-      "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* s) { mode = Text(s, 0); }, r.why);
-  if (rc == SQLITE_OK)
-    rc = self->Run("PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", nullptr, r.why);
+  // A garbage file opens without complaint: the first statement is what finds it out. The
+  // check comes before anything that writes, so that a bad file is moved aside unchanged.
   std::vector<std::string> problems;
-  if (rc == SQLITE_OK)
-    rc = self->Run(
-        "PRAGMA quick_check", [&](sqlite3_stmt* s) { problems.emplace_back(Text(s, 0)); }, r.why);
+  rc = self->Run(
+      "PRAGMA quick_check", [&](sqlite3_stmt* s) { problems.emplace_back(Text(s, 0)); }, r.why);
   if (rc == SQLITE_OK && !(problems.size() == 1 && problems[0] == "ok")) {
     r.why = "damaged: " + (problems.empty() ? std::string("no check result") : problems[0]);
     r.status = existed ? Status::Unreadable : Status::Failed;
     return r;
   }
+  std::string mode;
+  if (rc == SQLITE_OK)
+    rc = self->Run(
+        "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* s) { mode = Text(s, 0); }, r.why);
+  if (rc == SQLITE_OK)
+    rc = self->Run("PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", nullptr, r.why);
   if (rc == SQLITE_OK)
     rc = self->Run(
         "CREATE TABLE IF NOT EXISTS settings("
