@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogScripts,
                                          ScriptRun{"pause_dialog.txt", ""},
                                          ScriptRun{"fail_dialog.txt", "--ads ready"},
                                          ScriptRun{"fail_dialog_home.txt", "--ads never"},
-                                         ScriptRun{"fail_dialog_skip.txt", "--ads ready"}),
+                                         ScriptRun{"fail_dialog_skip.txt", "--ads ready"},
+                                         ScriptRun{"damaged_progress.txt", ""}),
                          [](const testing::TestParamInfo<ScriptRun>& i) {
                            return std::filesystem::path(i.param.file).stem().string();
                          });
