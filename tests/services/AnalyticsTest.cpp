@@ -88,7 +88,7 @@ TEST_F(AnalyticsTest, EachEventIsOneValidJsonLine) {
     EXPECT_EQ(j.at("status").get<std::string>(), ToString(events[i].first));
     EXPECT_EQ(j.at("text").get<std::string>(), events[i].second);
   }
-  EXPECT_EQ(lines[0].rfind("{\"t\":", 0), 0u) << "time first, as documented";
+  EXPECT_EQ(lines[0].rfind("{\"t\":", 0), 0u) << "the time comes first";
 }
 
 TEST_F(AnalyticsTest, TextThatIsNotUtf8IsStillWrittenAsJson) {
