@@ -20,6 +20,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/RewardedVideo.h"
+#include "platform/services/StoreLinks.h"
 #include "platform/services/UserDataDir.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SpriteFactory.h"
@@ -99,6 +100,8 @@ int RunApp(const std::vector<std::string>& args, const GameContent& content) {
   SettingsStore::Open(dataDir);
   Analytics::SetDataDir(dataDir);
   RewardedVideo::SetMode(opt.ads == "never" ? AdMode::Never : AdMode::Ready);
+  // Bots and tests that press a store link must not launch a browser.
+  if (opt.headless) StoreLinks::CaptureLinks(true);
 
   Display display;
   if (!opt.headless) {
