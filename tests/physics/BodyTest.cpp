@@ -76,6 +76,36 @@ TEST_F(BodyTest, DragSlowsABody) {
   EXPECT_NEAR(rb->velocity().x, 10.0f * std::pow(0.98f, 50.0f), 0.05f);
 }
 
+TEST_F(BodyTest, InterpolatedBodyMovesEveryFrameAtSixtyHertz) {
+  // 60 frames a second, 50 physics steps: without interpolation one frame in six shows no
+  // movement; with it every frame moves on, one step behind the body.
+  for (bool smooth : {false, true}) {
+    GameObject* o = Ball(smooth ? "Smooth" : "Plain", {0, 10, smooth ? 5.0f : 0.0f}, 0.5f);
+    auto* rb = o->GetComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    rb->setInterpolate(smooth);
+    rb->setVelocity({6, 0, 0});
+    Frames(3);
+    int still = 0;
+    float last = o->transform().position().x;
+    for (int i = 0; i < 60; ++i) {
+      Frames(1);
+      const float x = o->transform().position().x;
+      if (x - last < 1e-5f) ++still;
+      if (smooth) {
+        EXPECT_NEAR(x - last, 0.1f, 0.021f) << i;
+      }
+      last = x;
+    }
+    if (smooth) {
+      EXPECT_EQ(still, 0);
+      EXPECT_NEAR(o->transform().position().x, rb->position().x - 6.0f * 0.02f, 0.021f);
+    } else {
+      EXPECT_EQ(still, 10);
+    }
+  }
+}
+
 TEST_F(BodyTest, HingeKeepsTwoBodiesTogetherUnderARisingForce) {
   // A 5 kg balloon tied to a 20 kg crate lying on the ground, the way balloons carry their
   // target away.

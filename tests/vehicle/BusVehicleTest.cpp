@@ -140,6 +140,7 @@ TEST_F(BusVehicleTest, WheelVisualsSpinAndSteer) {
       EXPECT_GT(f.x, 0.3f) << w;
     else
       EXPECT_NEAR(f.x, 0.0f, 1e-3f) << w;
+    EXPECT_TRUE(bus.wheelOnGround(w)) << "showing a wheel keeps its contact";
     const glm::vec3 local = bus.transform().InverseTransformPoint(wheels[w]->position());
     EXPECT_NEAR(std::abs(local.x), 1.05f, 0.01f) << w;
     EXPECT_NEAR(local.y, 0.55f - 1.14f, 0.05f) << "wheel centre one radius above ground";
@@ -151,6 +152,30 @@ TEST_F(BusVehicleTest, WheelVisualsSpinAndSteer) {
   const glm::quat r1 = glm::inverse(bus.transform().rotation()) * wheels[2]->rotation();
   const glm::vec3 top0 = r0 * glm::vec3(0, 1, 0), top1 = r1 * glm::vec3(0, 1, 0);
   EXPECT_GT(top1.z, top0.z);
+}
+
+TEST_F(BusVehicleTest, SettlesGentlyWhicheverComesFirstVehicleOrBody) {
+  const VehicleTuning t = VehicleTuning::Bus();
+  for (bool vehicleFirst : {true, false}) {
+    SCOPED_TRACE(vehicleFirst ? "vehicle first" : "body first");
+    GameObject* o = GameObject::Create("Bus");
+    o->transform().setPosition({vehicleFirst ? 0.0f : 20.0f, 1.15f, 0});
+    BusVehicle* bus = vehicleFirst ? &o->AddComponent<BusVehicle>(t) : nullptr;
+    WheeledVehicle::AddChassis(*o, t);
+    if (!vehicleFirst) {
+      Steps(StepsFor(1.0f));  // a bare box lying on the ground first
+      bus = &o->AddComponent<BusVehicle>(t);
+    }
+    float highest = 0.0f;
+    for (int i = 0; i < StepsFor(4.0f); ++i) {
+      Steps(1);
+      highest = std::max(highest, o->transform().position().y);
+    }
+    EXPECT_LT(highest, 1.3f);
+    EXPECT_NEAR(o->transform().position().y, 1.14f, 0.03f);
+    EXPECT_GT(o->transform().up().y, 0.999f);
+    EXPECT_NEAR(bus->forwardSpeed(), 0.0f, 0.01f);
+  }
 }
 
 TEST_F(BusVehicleTest, KinematicBusIsHeldAndDrivesAgainWhenReleased) {

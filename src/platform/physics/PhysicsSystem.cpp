@@ -15,6 +15,7 @@
 #include "platform/physics/HingeJointState_impl.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/RigidbodyState_impl.h"
+#include "platform/time/Time.h"
 
 namespace bl {
 namespace {
@@ -37,6 +38,17 @@ void ShapePose(Collider& c, glm::vec3& pos, glm::quat& rot) {
 btTransform BodyPose(Rigidbody& rb) {
   const glm::quat r = rb.transform().rotation();
   return ToBt(rb.transform().position() + r * rb.centerOfMass(), r);
+}
+
+// The object follows its body's pose; the version is noted so that it does not count as a
+// move by game code.
+void WriteObjectPose(Rigidbody& rb, const btTransform& pose) {
+  const glm::quat r = ToGlm(pose.getRotation());
+  Transform& t = rb.transform();
+  t.setPosition(ToGlm(pose.getOrigin()) - r * rb.centerOfMass());
+  t.setRotation(r);
+  rb.state().seenVersion = t.version();
+  rb.state().seenValid = true;
 }
 
 // The nearest body in the world on the collider's object or above it.
@@ -335,26 +347,49 @@ void PhysicsSystem::Sync() {
   SyncJoints();
 }
 
-void PhysicsSystem::WriteBack() {
+void PhysicsSystem::WriteBack(float dt) {
   for (Rigidbody* rb : bodies_) {
     RigidbodyState& s = rb->state();
     if (rb->isKinematic() || !s.body->isActive()) continue;
-    const btTransform& pose = s.body->getWorldTransform();
-    const glm::quat r = ToGlm(pose.getRotation());
-    Transform& t = rb->transform();
-    t.setPosition(ToGlm(pose.getOrigin()) - r * rb->centerOfMass());
-    t.setRotation(r);
-    s.seenVersion = t.version();
-    s.seenValid = true;
+    WriteObjectPose(*rb, s.body->getWorldTransform());
   }
+  Interpolate(dt);
+}
+
+void PhysicsSystem::Interpolate(float dt) {
+  const float alpha =
+      std::clamp(static_cast<float>((Time::time() - Time::fixedTime()) / dt), 0.0f, 1.0f);
+  for (Rigidbody* rb : bodies_) {
+    RigidbodyState& s = rb->state();
+    if (!rb->interpolate() || rb->isKinematic() || !s.hasPrevious) continue;
+    // Game code moved it since: that move stands until the next step takes it up.
+    if (!s.seenValid || rb->transform().version() != s.seenVersion) continue;
+    const btTransform& now = s.body->getWorldTransform();
+    btTransform shown;
+    shown.setOrigin(s.previous.getOrigin().lerp(now.getOrigin(), alpha));
+    shown.setRotation(s.previous.getRotation().slerp(now.getRotation(), alpha));
+    WriteObjectPose(*rb, shown);
+  }
+}
+
+void PhysicsSystem::BeginFrame() {
+  // Frames without a step still move interpolated objects on.
+  if (Engine::fixedStepsLastFrame() == 0) Interpolate(Time::kFixedDeltaTime);
 }
 
 void PhysicsSystem::FixedStep(float dt) {
   Sync();
   for (size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->PrePhysicsStep(dt);
+  // A listener that reshaped a body must not leave it stepping without its colliders.
+  SyncShapes();
+  for (Rigidbody* rb : bodies_) {
+    RigidbodyState& s = rb->state();
+    s.previous = s.body->getWorldTransform();
+    s.hasPrevious = true;
+  }
   world_->Step(dt);
   ++steps_;
-  WriteBack();
+  WriteBack(dt);
   for (size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->PostPhysicsStep(dt);
   triggers_.clear();
   for (Collider* c : colliders_)

@@ -28,6 +28,7 @@ class PhysicsSystem : public EngineSystem {
  public:
   static PhysicsSystem& Get();
 
+  void BeginFrame() override;
   void FixedStep(float dt) override;
   void SceneUnloading() override;
 
@@ -60,7 +61,10 @@ class PhysicsSystem : public EngineSystem {
   void SyncBindings();
   void SyncPoses();
   void SyncJoints();
-  void WriteBack();
+  void WriteBack(float dt);
+  // Puts interpolating bodies' objects between their last two steps, by how far the game
+  // clock has gone past the last one.
+  void Interpolate(float dt);
 
   std::unique_ptr<BulletWorld> world_;
   std::unique_ptr<ContactTracker> contacts_;

@@ -43,7 +43,9 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::setMass(float kg) {
-  mass_ = std::max(Finite(kg, 1.0f), 1e-4f);
+  const float m = std::max(Finite(kg, 1.0f), 1e-4f);
+  if (m == mass_) return;
+  mass_ = m;
   state_->massDirty = true;
   ApplyMassProps();
 }
@@ -74,7 +76,7 @@ void Rigidbody::setIsKinematic(bool on) {
 }
 
 void Rigidbody::setCenterOfMass(const glm::vec3& c) {
-  if (!Finite(c)) return;
+  if (!Finite(c) || c == centerOfMass_) return;
   centerOfMass_ = c;
   // Children sit relative to the centre of mass: rebuild them.
   state_->massDirty = true;
@@ -161,6 +163,7 @@ void Rigidbody::Teleport(const glm::vec3& p, const glm::quat& r) {
   b.setWorldTransform(pose);
   b.setInterpolationWorldTransform(pose);
   b.activate(true);
+  state_->previous = pose;  // nothing to interpolate across a teleport
   if (state_->inWorld) PhysicsSystem::Get().world().world().updateSingleAabb(&b);
   transform().setPosition(p);
   transform().setRotation(q);

@@ -31,6 +31,10 @@ class Rigidbody : public Component {
   void setUseGravity(bool on);
   bool isKinematic() const { return isKinematic_; }
   void setIsKinematic(bool on);
+  // Shows the body between its last two physics steps, so that it moves smoothly at any frame
+  // rate; the object then trails the body by up to one step.
+  bool interpolate() const { return interpolate_; }
+  void setInterpolate(bool on) { interpolate_ = on; }
   // Centre of mass in the object's own axes (the object's origin by default).
   const glm::vec3& centerOfMass() const { return centerOfMass_; }
   void setCenterOfMass(const glm::vec3& c);
@@ -74,6 +78,7 @@ class Rigidbody : public Component {
   float angularDrag_ = 0.05f;
   bool useGravity_ = true;
   bool isKinematic_ = false;
+  bool interpolate_ = false;
   glm::vec3 centerOfMass_{0.0f};
 };
 

@@ -24,7 +24,9 @@ struct RigidbodyState {
   uint64_t seenVersion = 0;  // transform version after our last write
   bool seenValid = false;
   int group = 0;
-  bool neverSleep = false;  // vehicles: Bullet must keep updating them
+  bool neverSleep = false;
+  btTransform previous = btTransform::getIdentity();  // pose before the last step
+  bool hasPrevious = false;                           // vehicles: Bullet must keep updating them
 };
 
 }  // namespace bl

@@ -150,8 +150,12 @@ int VehicleModel::wheelCount() const {
 }
 
 btTransform VehicleModel::WheelTransform(int wheel) {
+  // Bullet's update of the wheel's pose also clears its ground contact; keep that.
+  btWheelInfo& info = vehicle_->getWheelInfo(wheel);
+  const bool contact = info.m_raycastInfo.m_isInContact;
   vehicle_->updateWheelTransform(wheel, false);
-  return vehicle_->getWheelInfo(wheel).m_worldTransform;
+  info.m_raycastInfo.m_isInContact = contact;
+  return info.m_worldTransform;
 }
 
 bool VehicleModel::WheelOnGround(int wheel) const {

@@ -34,6 +34,8 @@ void WheeledVehicle::AddChassis(GameObject& object, const VehicleTuning& tuning)
   auto& rb = object.AddComponent<Rigidbody>();
   rb.setMass(tuning.mass);
   rb.setCenterOfMass(tuning.centerOfMass);
+  // The camera follows vehicles: show them moving smoothly at any frame rate.
+  rb.setInterpolate(true);
 }
 
 void WheeledVehicle::SetInputs(float steer, float throttle, float brake, float handbrake) {
@@ -71,6 +73,8 @@ bool WheeledVehicle::Attach() {
 
 void WheeledVehicle::OnEnable() {
   PhysicsSystem::Get().AddListener(*this);
+  // Take hold of the body now if it is there (it may also be added after this component).
+  if (GetComponent<Rigidbody>()) Attach();
 }
 
 void WheeledVehicle::OnDisable() {
@@ -92,12 +96,24 @@ void WheeledVehicle::PrePhysicsStep(float dt) {
 
 void WheeledVehicle::PostPhysicsStep(float) {
   if (!model_) return;
+  // Wheels relative to the chassis as physics has it, so that a visual parented to the
+  // vehicle stays on it however the vehicle's object is shown (interpolated or not).
+  const btTransform& chassis = body_->state().body->getWorldTransform();
+  const btTransform object =
+      chassis * btTransform(btQuaternion::getIdentity(), ToBt(-body_->centerOfMass()));
+  const btTransform toObject = object.inverse();
   for (size_t i = 0; i < wheelVisuals_.size(); ++i) {
     Transform* t = wheelVisuals_[i];
     if (!t) continue;
     const btTransform w = model_->WheelTransform(static_cast<int>(i));
-    t->setPosition(ToGlm(w.getOrigin()));
-    t->setRotation(ToGlm(w.getRotation()));
+    if (t->parent() == &transform()) {
+      const btTransform local = toObject * w;
+      t->setLocalPosition(ToGlm(local.getOrigin()) / transform().lossyScale());
+      t->setLocalRotation(ToGlm(local.getRotation()));
+    } else {
+      t->setPosition(ToGlm(w.getOrigin()));
+      t->setRotation(ToGlm(w.getRotation()));
+    }
   }
   AfterStep();
 }

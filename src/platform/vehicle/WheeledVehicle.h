@@ -21,7 +21,8 @@ class WheeledVehicle : public Component, public PhysicsStepListener {
   explicit WheeledVehicle(VehicleTuning tuning = VehicleTuning::Car());
   ~WheeledVehicle() override;
 
-  // Adds the chassis collider and rigid body that a vehicle with this tuning needs.
+  // Adds the chassis collider and rigid body (interpolated) that a vehicle with this tuning
+  // needs.
   static void AddChassis(GameObject& object, const VehicleTuning& tuning);
 
   const VehicleTuning& tuning() const { return tuning_; }
