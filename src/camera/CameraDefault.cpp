@@ -139,6 +139,7 @@ void CameraDefault::InitializeMouseOrbit() {
 }
 
 void CameraDefault::ResetSmoothFollow() {
+  m_followed = target;
   if (!target) return;
   m_smoothLastPos = target->position();
   m_smoothVelocity = target->forward() * 2.0f;
@@ -160,6 +161,9 @@ void CameraDefault::DotopCamera() {
 
 void CameraDefault::DoSmoothFollow() {
   if (!target) return;
+  // A follow point given after the rig woke (the bus is chosen at scene start) would read its
+  // distance from the old one as speed.
+  if (target != m_followed) ResetSmoothFollow();
   const CameraSmoothFollowSettings& s = smoothFollowSettings;
   const float dt = bl::Time::deltaTime();
   const glm::vec3 p = target->position();

@@ -87,4 +87,6 @@ class CameraDefault : public bl::Behaviour {
   float m_orbitX = 0.0f;
   float m_orbitY = 0.0f;
   float m_orbitDistance = 0.0f;
+  // The follow point the chase state was taken from; a new one starts the state afresh.
+  const bl::Transform* m_followed = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/DrivingHudLevelPart.h"
 #include "content/LevelScene.h"
 #include "content/LevelSceneTemplate.h"
 #include "content/MainMenuPlaceholder.h"
@@ -12,6 +13,7 @@ bl::app::GameContent MakeGameContent() {
   c.registerAll = [] {
     RegisterLevelTemplates();
     RegisterLevelScenes();
+    RegisterDrivingHudLevelPart();
     RegisterMainMenuPlaceholder();
     RegisterTestTrackScene();
   };

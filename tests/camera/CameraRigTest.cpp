@@ -353,4 +353,17 @@ TEST_F(CameraRigTest, NothingToFollow) {
   }
 }
 
+TEST_F(CameraRigTest, FollowPointGivenLaterStartsTheChaseAfresh) {
+  Build(glm::vec3(300.0f, 0.0f, -450.0f), 90.0f);
+  bl::Transform* point = rig->target;
+  rig->target = nullptr;
+  Frames(3, kDt);
+  // The drive-button controller points the rig at the bus after the scene has started.
+  rig->target = point;
+  Frame();
+  EXPECT_NEAR(rig->smoothVelocity().x, 2.0f, 1e-3f);
+  EXPECT_NEAR(rig->smoothVelocity().z, 0.0f, 1e-3f);
+  EXPECT_NEAR(rig->smoothTargetAngle(), 90.0f, 1e-3f);
+}
+
 }  // namespace
