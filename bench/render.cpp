@@ -2,6 +2,7 @@
 // frame at the same size and thread count (run again with LP_NUM_THREADS=2 for two cores).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <string>
@@ -112,6 +113,37 @@ void BM_ReferenceFrame(benchmark::State& state) {
   }
 }
 
+// Both frames in turn, so a machine busy with other work slows both alike: the ratio is the
+// budget figure (renderer with shadows / reference).
+void BM_RatioToReference(benchmark::State& state) {
+  Gl& gl = Gl::Get();
+  if (!Ready(state, gl)) return;
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  gl.device->SetSize(w, h);
+  using Clock = std::chrono::steady_clock;
+  double ref = 0, ours = 0;
+  float t = 0;
+  for (auto _ : state) {
+    const auto a = Clock::now();
+    gl.device->BeginFrame();
+    gl.reference->Draw(w, h, t += 0.01f);
+    gl.device->Present();
+    gl.device->Finish();
+    const auto b = Clock::now();
+    gl.device->BeginFrame();
+    DrawWorkload(gl, w, h, t, true);
+    gl.device->Present();
+    gl.device->Finish();
+    const auto c = Clock::now();
+    ref += std::chrono::duration<double, std::milli>(b - a).count();
+    ours += std::chrono::duration<double, std::milli>(c - b).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["reference_ms"] = ref / n;
+  state.counters["renderer_ms"] = ours / n;
+  state.counters["ratio"] = ours / ref;
+}
+
 // Submission cost alone (CPU side: culling, batching, layout), with nothing drawn.
 void BM_RendererSubmitOnly(benchmark::State& state) {
   Gl& gl = Gl::Get();
@@ -139,6 +171,11 @@ BENCHMARK(BM_RendererFrame)
     ->Args({640, 360, 1})
     ->Args({1280, 720, 0})
     ->Args({640, 360, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RatioToReference)
+    ->Args({1280, 720})
+    ->Args({640, 360})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_RendererSubmitOnly)->Unit(benchmark::kMicrosecond);

@@ -272,11 +272,17 @@ void Renderer::Impl::DrawView(const CameraView& view) {
     }
     GroupByMesh(casters);
     shadowMap.BeginPass();
-    glDisable(GL_CULL_FACE);
+    // Casters draw only their faces turned away from the sun: half the triangles, and lit
+    // surfaces never test against their own depth (no acne). Single-sided ground and road
+    // facing the sun cast nothing, which is what they should do.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    glFrontFace(GL_CW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     building.drawCalls += meshPass.DrawDepth(meshes, instances, casters, lightVP);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
     building.shadowInstances += static_cast<int>(casters.size());
     lit.lightViewProjection = lightVP;
     lit.shadowTexture = shadowMap.texture();
