@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "content/DrivingHudSchool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
-#include "platform/input/Input.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -28,25 +28,6 @@ constexpr float kStraightLength = 1000.0f;
 constexpr glm::vec3 kCircleCentre{120.0f, 0.0f, 0.0f};
 constexpr float kCircleRadius = 60.0f;
 constexpr int kTrafficCars = 4;
-
-// The named axes, as a desktop run drives the bus: the pedal axis brakes while rolling
-// forwards and reverses from a standstill.
-class AxisDriver : public bl::Component {
- public:
-  void FixedUpdate() override {
-    auto* bus = GetComponent<bl::BusVehicle>();
-    if (!bus) return;
-    const float pedal = std::clamp(bl::Input::GetAxis("Vertical"), -1.0f, 1.0f);
-    float throttle = std::max(pedal, 0.0f);
-    float brake = std::max(-pedal, 0.0f);
-    if (brake > 0.1f && bus->forwardSpeed() <= 0.1f) {
-      throttle = -brake;
-      brake = 0.0f;
-    }
-    bus->SetInputs(std::clamp(bl::Input::GetAxis("Horizontal"), -1.0f, 1.0f), throttle, brake,
-                   std::clamp(bl::Input::GetAxis("Jump"), 0.0f, 1.0f));
-  }
-};
 
 GameObject* Shape(const std::string& name, GameObject* parent, BuiltinMesh mesh, glm::vec3 pos,
                   glm::vec3 size, glm::vec4 colour, glm::vec3 euler = glm::vec3(0.0f)) {
@@ -115,13 +96,16 @@ GameObject* AddBus() {
   bus->transform().setPosition({0, 1.15f, -kStraightLength * 0.5f + 10.0f});
   bl::WheeledVehicle::AddChassis(*bus, t);
   auto& physics = bus->AddComponent<bl::BusVehicle>(t);
-  bus->AddComponent<AxisDriver>();
   const glm::vec3 body = t.chassisHalfExtents * 2.0f;
   Shape("Body", bus, BuiltinMesh::Box, t.chassisCenter, body, {0.95f, 0.74f, 0.15f, 1});
   Shape("Windows", bus, BuiltinMesh::Box, t.chassisCenter + glm::vec3(0, 0.6f, 0.2f),
         {body.x + 0.04f, 0.9f, body.z - 1.4f}, {0.2f, 0.28f, 0.35f, 1});
   Shape("Windscreen", bus, BuiltinMesh::Box, t.chassisCenter + glm::vec3(0, 0.4f, body.z * 0.5f),
         {body.x - 0.3f, 1.6f, 0.06f}, {0.2f, 0.28f, 0.35f, 1});
+  Shape("RearWindow", bus, BuiltinMesh::Box, t.chassisCenter + glm::vec3(0, 0.7f, -body.z * 0.5f),
+        {body.x - 0.5f, 1.0f, 0.06f}, {0.2f, 0.28f, 0.35f, 1});
+  Shape("Stripe", bus, BuiltinMesh::Box, t.chassisCenter + glm::vec3(0, -0.55f, 0),
+        {body.x + 0.03f, 0.25f, body.z + 0.03f}, {0.1f, 0.35f, 0.7f, 1});
   AddWheels(*bus, physics, t);
 
   GameObject* camera = GameObject::Create("Main Camera", bus);
@@ -129,6 +113,8 @@ GameObject* AddBus() {
   camera->transform().setLocalPosition({0, 6.5f, -20.0f});
   camera->transform().setLocalEulerAngles({14, 0, 0});
   camera->AddComponent<bl::Camera>().farClipPlane = 1500.0f;
+  // The input bridge drives the bus: the axes as on any desktop run, and the on-screen HUD.
+  AddDrivingSchoolControls(*bus, t, *camera);
   return bus;
 }
 
