@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/glm.hpp>
 
 #include "platform/scene/Sprites.h"
 #include "platform/ui/SpriteFactory.h"
@@ -109,6 +110,26 @@ TEST(SpriteFactory, TheNeedleOverlaysTheDialAndPointsUpFromItsCentre) {
   EXPECT_EQ(Alpha(needle, cx, needle.height / 5), 255);    // up the blade
   EXPECT_EQ(Alpha(needle, cx, needle.height * 4 / 5), 0);  // nothing below the hub
   EXPECT_EQ(Alpha(needle, needle.width / 5, needle.height / 2), 0);
+}
+
+TEST(SpriteFactory, TheDialsRedZoneIsAtTheTopOfTheScale) {
+  // The scale runs clockwise from lower left (210 degrees) to lower right (-30 degrees).
+  const Sprite& dial = Get("dial");
+  auto at = [&](float degrees) {
+    const float a = degrees * 3.14159265f / 180.0f, r = 0.9f * dial.width / 2;
+    const int x = static_cast<int>(dial.width / 2 + r * std::cos(a));
+    const int y = static_cast<int>(dial.height / 2 - r * std::sin(a));
+    const uint8_t* p = &dial.rgba[(static_cast<size_t>(y) * dial.width + x) * 4];
+    return glm::ivec4(p[0], p[1], p[2], p[3]);
+  };
+  for (float low : {200.0f, 90.0f, 20.0f}) {
+    EXPECT_GT(at(low).g, 200) << low;
+    EXPECT_EQ(at(low).a, 255) << low;
+  }
+  for (float high : {0.0f, -20.0f}) {
+    EXPECT_GT(at(high).r, 200) << high;
+    EXPECT_LT(at(high).g, 80) << high;
+  }
 }
 
 TEST(SpriteFactory, TheHeadlightButtonPicturesGoByTheirOwnNamesToo) {

@@ -1,5 +1,6 @@
 #include "platform/ui/DriveIcons.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/Sdf.h"
@@ -52,23 +53,46 @@ void Pedal() {
   c.Register("pedal");
 }
 
+// Radial ticks at angles first, first - step, ... (count of them) from radius r0 to r1: only
+// the tick nearest the point's angle can be the nearest tick.
+class Ticks {
+ public:
+  Ticks(float first, float step, int count, float r0, float r1, float width)
+      : first_(first), step_(step), count_(std::min(count, 16)), r0_(r0), r1_(r1), w_(width) {
+    for (int i = 0; i < count_; ++i) dir_[i] = Polar(first - step * static_cast<float>(i), 1.0f);
+  }
+  float operator()(vec2 p) const {
+    // Away from the ring of ticks the gap to it is distance enough (no ink either way).
+    const float r = glm::length(p);
+    const float gap = std::max(r0_ - r, r - r1_) - w_ * 0.5f;
+    if (gap > 0.05f) return gap;
+    float a = glm::degrees(std::atan2(p.y, p.x));
+    a -= 360.0f * std::floor((a - first_ + 360.0f) / 360.0f);  // into (first - 360, first]
+    const int i = static_cast<int>(
+        std::clamp(std::round((first_ - a) / step_), 0.0f, static_cast<float>(count_ - 1)));
+    // Past either end of the scale the nearest tick is one of the two ends.
+    return std::min({Tick(p, i), Tick(p, 0), Tick(p, count_ - 1)});
+  }
+
+ private:
+  float Tick(vec2 p, int i) const { return Sdf::Capsule(p, dir_[i] * r0_, dir_[i] * r1_, w_); }
+  float first_, step_;
+  int count_;
+  float r0_, r1_, w_;
+  vec2 dir_[16];
+};
+
 // A 240 degree scale from lower left round to lower right, ticks every 20 degrees, the last
 // 40 degrees red.
 void Dial() {
   SpriteCanvas c(kLarge, kLarge);
-  c.PaintUnit([](vec2 p) { return Sdf::Arc(p, 0.9f, 0.05f, -30.0f, 170.0f); }, kWhite);
-  c.PaintUnit([](vec2 p) { return Sdf::Arc(p, 0.9f, 0.05f, 170.0f, 210.0f); }, kRed);
-  for (int i = 0; i <= 12; ++i) {
-    const float a = 210.0f - 20.0f * static_cast<float>(i);
-    const glm::vec4 colour = i >= 11 ? kRed : kWhite;
-    c.PaintUnit([a](vec2 p) { return Sdf::Capsule(p, Polar(a, 0.7f), Polar(a, 0.84f), 0.045f); },
-                colour);
-    if (i < 12) {
-      const float m = a - 10.0f;
-      c.PaintUnit([m](vec2 p) { return Sdf::Capsule(p, Polar(m, 0.77f), Polar(m, 0.84f), 0.025f); },
-                  i >= 10 ? kRed : kLightGrey);
-    }
-  }
+  c.PaintUnit([](vec2 p) { return Sdf::Arc(p, 0.9f, 0.05f, 10.0f, 210.0f); }, kWhite);
+  c.PaintUnit([](vec2 p) { return Sdf::Arc(p, 0.9f, 0.05f, -30.0f, 10.0f); }, kRed);
+  // Major ticks 0..10 white, 11 and 12 red; minor ticks between them, the last two red.
+  c.PaintUnit(Ticks{210.0f, 20.0f, 11, 0.7f, 0.84f, 0.045f}, kWhite);
+  c.PaintUnit(Ticks{-10.0f, 20.0f, 2, 0.7f, 0.84f, 0.045f}, kRed);
+  c.PaintUnit(Ticks{200.0f, 20.0f, 10, 0.77f, 0.84f, 0.025f}, kLightGrey);
+  c.PaintUnit(Ticks{0.0f, 20.0f, 2, 0.77f, 0.84f, 0.025f}, kRed);
   c.Register("dial");
 }
 
@@ -192,6 +216,7 @@ void Reset() {
 }
 
 void Siren() {
+  static const vec2 kRays[3] = {Polar(30.0f, 1.0f), Polar(90.0f, 1.0f), Polar(150.0f, 1.0f)};
   SpriteCanvas c(kIcon, kIcon);
   c.PaintUnit(
       [](vec2 p) {
@@ -199,8 +224,8 @@ void Siren() {
         const float dome = Sdf::Intersect(Sdf::Circle(q, 0.5f), -q.y);
         const float base = Sdf::RoundBox(p - vec2(0.0f, -0.4f), {0.68f, 0.12f}, 0.05f);
         float rays = 1e9f;
-        for (float a : {30.0f, 90.0f, 150.0f})
-          rays = Sdf::Union(rays, Sdf::Capsule(q, Polar(a, 0.66f), Polar(a, 0.92f), 0.1f));
+        for (const vec2& d : kRays)
+          rays = Sdf::Union(rays, Sdf::Capsule(q, d * 0.66f, d * 0.92f, 0.1f));
         return Sdf::Union(Sdf::Union(dome, base), rays);
       },
       kWhite);

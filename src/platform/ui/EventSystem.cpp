@@ -5,8 +5,10 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ComponentKinds.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiLayout.h"
 
 namespace bl::ui {
@@ -25,8 +27,8 @@ struct Target {
     count = 0;
     if (!o) return;
     for (const auto& c : o->components())
-      if (auto* h = dynamic_cast<const IPointerHandler*>(c.get()); h && count < kMaxHandlers)
-        handlers[count++] = h;
+      if (ComponentKinds::Of(*c).handler && count < kMaxHandlers)
+        handlers[count++] = dynamic_cast<const IPointerHandler*>(c.get());
     if (count == 0) object = nullptr;
   }
   void Forget(const IPointerHandler* h) {
@@ -70,34 +72,44 @@ void Erase(int id) {
           v.end());
 }
 
-bool HitsSelf(const GameObject& o, const UiNode& node, glm::vec2 p) {
-  bool target = false;
-  for (const auto& c : o.components()) {
-    const auto* g = dynamic_cast<const Graphic*>(c.get());
-    if (g && g->raycastTarget && g->isActiveAndEnabled()) {
-      target = true;
-      break;
-    }
-  }
-  if (!target) return false;
-  glm::mat3 inv;
-  return UiLayout::Invert(node.toUi, inv) && node.rect.Contains(UiLayout::Apply(inv, p));
-}
-
 // Front to back: later children cover earlier ones and every child covers its parent.
 GameObject* HitTree(GameObject& o, const UiNode& node, glm::vec2 p) {
   const Transform& t = o.transform();
   for (int i = t.childCount() - 1; i >= 0; --i) {
     GameObject& c = t.GetChild(i)->gameObject();
     if (!c.activeInHierarchy() || c.destroyPending()) continue;
-    if (GameObject* hit = HitTree(c, UiLayout::Child(c, node), p)) return hit;
+    // One look at the child's parts serves both its layout and its own hit.
+    const RectTransform* rt = nullptr;
+    bool target = false;
+    for (const auto& comp : c.components()) {
+      const ComponentKinds k = ComponentKinds::Of(*comp);
+      if (k.rect && !rt) rt = static_cast<const RectTransform*>(comp.get());
+      if (k.graphic && !target) {
+        const auto* g = static_cast<const Graphic*>(comp.get());
+        target = g->raycastTarget && g->isActiveAndEnabled();
+      }
+    }
+    const UiNode child = UiLayout::Place(rt, c.transform(), node);
+    if (GameObject* hit = HitTree(c, child, p)) return hit;
+    glm::vec2 local;
+    if (target && UiLayout::ToLocal(child.toUi, p, &local) && child.rect.Contains(local)) return &c;
   }
-  return HitsSelf(o, node, p) ? &o : nullptr;
+  return nullptr;
+}
+
+// The canvas object itself may carry a graphic (a full-screen backdrop).
+bool HitsRoot(const GameObject& o, glm::vec2 p) {
+  for (const auto& comp : o.components()) {
+    if (!ComponentKinds::Of(*comp).graphic) continue;
+    const auto* g = static_cast<const Graphic*>(comp.get());
+    if (g->raycastTarget && g->isActiveAndEnabled()) return UiLayout::Screen().rect.Contains(p);
+  }
+  return false;
 }
 
 bool HasLiveHandler(const GameObject& o) {
   for (const auto& c : o.components())
-    if (dynamic_cast<const IPointerHandler*>(c.get()) && c->isActiveAndEnabled()) return true;
+    if (ComponentKinds::Of(*c).handler && c->isActiveAndEnabled()) return true;
   return false;
 }
 
@@ -109,7 +121,7 @@ void Deliver(GameObject& o, Kind kind, const PointerEventData& e) {
   Component* found[Target::kMaxHandlers];
   int n = 0;
   for (const auto& c : o.components())
-    if (dynamic_cast<IPointerHandler*>(c.get()) && n < Target::kMaxHandlers) found[n++] = c.get();
+    if (ComponentKinds::Of(*c).handler && n < Target::kMaxHandlers) found[n++] = c.get();
   for (int i = 0; i < n; ++i) {
     if (!found[i]->isActiveAndEnabled()) continue;
     auto* h = dynamic_cast<IPointerHandler*>(found[i]);
@@ -199,6 +211,7 @@ GameObject* EventSystem::HitGraphic(glm::vec2 position) {
     GameObject& root = (*it)->gameObject();
     if (root.destroyPending()) continue;
     if (GameObject* hit = HitTree(root, UiLayout::Screen(), position)) return hit;
+    if (HitsRoot(root, position)) return &root;
   }
   return nullptr;
 }

@@ -26,7 +26,7 @@ void SpriteCanvas::Blend(int x, int y, float coverage, const glm::vec4& c) {
 std::vector<uint8_t> SpriteCanvas::Rgba() const {
   std::vector<uint8_t> out(px_.size());
   for (size_t i = 0; i < px_.size(); ++i)
-    out[i] = static_cast<uint8_t>(std::lround(glm::clamp(px_[i], 0.0f, 1.0f) * 255.0f));
+    out[i] = static_cast<uint8_t>(glm::clamp(px_[i], 0.0f, 1.0f) * 255.0f + 0.5f);
   return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ComponentKinds.h"
 
 namespace bl::ui {
 
@@ -15,9 +16,13 @@ UiNode UiLayout::Screen() {
 }
 
 UiNode UiLayout::Child(const GameObject& object, const UiNode& parent) {
+  return Place(ComponentKinds::RectOf(object), object.transform(), parent);
+}
+
+UiNode UiLayout::Place(const RectTransform* rt, const Transform& t, const UiNode& parent) {
   // Without a RectTransform the object fills its parent.
   glm::vec2 anchorMin(0.0f), anchorMax(1.0f), pivot(0.5f), position(0.0f), sizeDelta(0.0f);
-  if (const auto* rt = object.GetComponent<RectTransform>()) {
+  if (rt) {
     anchorMin = rt->anchorMin;
     anchorMax = rt->anchorMax;
     pivot = rt->pivot;
@@ -29,20 +34,24 @@ UiNode UiLayout::Child(const GameObject& object, const UiNode& parent) {
   const glm::vec2 aMin = p.min() + anchorMin * psize;
   const glm::vec2 aMax = p.min() + anchorMax * psize;
   const glm::vec2 size = (aMax - aMin) + sizeDelta;
-  const Transform& t = object.transform();
   const glm::vec2 pivotPos = aMin + (aMax - aMin) * pivot + position + glm::vec2(t.localPosition());
 
   // The Transform's rotation and scale seen straight on: a turn about z spins the rectangle,
   // a turn about x or y foreshortens it.
-  const glm::mat3 r = glm::mat3_cast(t.localRotation());
+  const glm::quat q = t.localRotation();
   const glm::vec3 s = t.localScale();
-  glm::mat3 local(1.0f);
-  local[0] = glm::vec3(glm::vec2(r[0]) * s.x, 0.0f);
-  local[1] = glm::vec3(glm::vec2(r[1]) * s.y, 0.0f);
-  local[2] = glm::vec3(pivotPos, 1.0f);
-
+  glm::vec2 x(s.x, 0.0f), y(0.0f, s.y);
+  if (q.w != 1.0f) {  // most widgets neither turn nor lean
+    const glm::mat3 r = glm::mat3_cast(q);
+    x = glm::vec2(r[0]) * s.x;
+    y = glm::vec2(r[1]) * s.y;
+  }
+  // parent * local, both affine.
+  const glm::vec2 a0(parent.toUi[0]), a1(parent.toUi[1]), a2(parent.toUi[2]);
   UiNode n;
-  n.toUi = parent.toUi * local;
+  n.toUi[0] = glm::vec3(a0 * x.x + a1 * x.y, 0.0f);
+  n.toUi[1] = glm::vec3(a0 * y.x + a1 * y.y, 0.0f);
+  n.toUi[2] = glm::vec3(a0 * pivotPos.x + a1 * pivotPos.y + a2, 1.0f);
   n.rect = Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
   return n;
 }
@@ -62,6 +71,14 @@ bool UiLayout::Invert(const glm::mat3& m, glm::mat3& out) {
   const float det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
   if (!(std::abs(det) > 1e-9f)) return false;
   out = glm::inverse(m);
+  return true;
+}
+
+bool UiLayout::ToLocal(const glm::mat3& m, glm::vec2 p, glm::vec2* out) {
+  const float det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
+  if (!(std::abs(det) > 1e-9f)) return false;
+  const glm::vec2 d = p - glm::vec2(m[2]);
+  *out = glm::vec2(m[1][1] * d.x - m[1][0] * d.y, m[0][0] * d.y - m[0][1] * d.x) / det;
   return true;
 }
 

@@ -5,7 +5,8 @@
 
 namespace bl {
 class GameObject;
-}
+class Transform;
+}  // namespace bl
 
 namespace bl::ui {
 
@@ -25,6 +26,8 @@ class UiLayout {
   static UiNode Screen();
   // The node of an object placed inside its parent's node.
   static UiNode Child(const GameObject& object, const UiNode& parent);
+  // The same from the object's parts (rt may be null).
+  static UiNode Place(const RectTransform* rt, const Transform& t, const UiNode& parent);
   // An object's node, worked out from its root canvas down (or from the screen when no
   // canvas is above it).
   static UiNode Resolve(const GameObject& object);
@@ -35,6 +38,8 @@ class UiLayout {
   }
   // False when the map squashes the rectangle flat (a scale of 0), which nothing can hit.
   static bool Invert(const glm::mat3& m, glm::mat3& out);
+  // A UI point in the node's own space; false as for Invert.
+  static bool ToLocal(const glm::mat3& m, glm::vec2 p, glm::vec2* out);
   // Corners in UI space: bottom-left, top-left, top-right, bottom-right.
   static void Corners(const UiNode& node, glm::vec2 out[4]);
 };

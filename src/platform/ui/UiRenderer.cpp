@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ComponentKinds.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
@@ -156,11 +157,12 @@ void DrawLabel(gfx::Renderer& r, const Text& t, const UiNode& node) {
 
 void DrawTree(gfx::Renderer& r, GameObject& o, const UiNode& node) {
   for (const auto& c : o.components()) {
-    if (!c->isActiveAndEnabled()) continue;
-    if (const auto* img = dynamic_cast<const Image*>(c.get()))
-      DrawImage(r, *img, node);
-    else if (const auto* txt = dynamic_cast<const Text*>(c.get()))
-      DrawLabel(r, *txt, node);
+    const ComponentKinds k = ComponentKinds::Of(*c);
+    if (!k.graphic || !c->isActiveAndEnabled()) continue;
+    if (k.image)
+      DrawImage(r, static_cast<const Image&>(*c), node);
+    else if (k.text)
+      DrawLabel(r, static_cast<const Text&>(*c), node);
   }
   const Transform& t = o.transform();
   for (int i = 0; i < t.childCount(); ++i) {
