@@ -109,12 +109,32 @@ GameObject* AddSiren(GameObject* bus, const bl::VehicleTuning& t) {
 
 }  // namespace
 
+PlayerBus EquipBus(GameObject& bus, GameObject* vehicles, const bl::VehicleTuning& t) {
+  PlayerBus out;
+  out.vehicles = vehicles;
+  out.bus = &bus;
+  out.input = &bus.AddComponent<VehicleStandardInput>();
+  GameObject* engine = Point("StartEngineSound", &bus, glm::vec3(0.0f));
+  auto& sound = engine->AddComponent<bl::AudioSource>(bl::clips::kEngine, true);
+  sound.setEnabled(false);
+  out.input->StartEngineSound = &sound;
+  bus.AddComponent<RsetScript>().Busses = vehicles;
+
+  out.headlight = AddHeadlight(&bus, t);
+  out.siren = AddSiren(&bus, t);
+  // Near the rear, so that the chase camera sits well behind the bus and sees the road ahead.
+  out.com = &Point("com", &bus, {0.0f, 1.2f, -3.0f})->transform();
+  // The driver's seat, looking ahead along the road.
+  out.fix = &Point("FIX", &bus, {-0.6f, 2.19f, t.chassisHalfExtents.z - 1.4f})->transform();
+  // High above and a little behind, looking down at the bus.
+  out.top = &Point("Top", &bus, {0.0f, 26.0f, -10.0f}, {65.0f, 0.0f, 0.0f})->transform();
+  return out;
+}
+
 PlayerBus BuildPlayerBus(glm::vec3 position, float yaw) {
   const bl::VehicleTuning t = bl::VehicleTuning::Bus();
-  PlayerBus out;
-  out.vehicles = GameObject::Create("Vehicles");
-  GameObject* bus = GameObject::Create("Truck1", out.vehicles);
-  out.bus = bus;
+  GameObject* vehicles = GameObject::Create("Vehicles");
+  GameObject* bus = GameObject::Create("Truck1", vehicles);
   bus->setTag("Bus 1");
   bus->transform().setPosition(position + glm::vec3(0.0f, kRideHeight, 0.0f));
   bus->transform().setEulerAngles(glm::vec3(0.0f, yaw, 0.0f));
@@ -126,24 +146,7 @@ PlayerBus BuildPlayerBus(glm::vec3 position, float yaw) {
   player->setTag("Player");
   player->AddComponent<bl::BoxCollider>().setSize(t.chassisHalfExtents * 2.0f -
                                                   glm::vec3(0.1f, 0.1f, 0.1f));
-
-  out.input = &bus->AddComponent<VehicleStandardInput>();
-  GameObject* engine = Point("StartEngineSound", bus, glm::vec3(0.0f));
-  auto& sound = engine->AddComponent<bl::AudioSource>(bl::clips::kEngine, true);
-  sound.setEnabled(false);
-  out.input->StartEngineSound = &sound;
-  bus->AddComponent<RsetScript>().Busses = out.vehicles;
-
   AddBody(bus, t);
   AddWheels(bus, physics, t);
-  out.headlight = AddHeadlight(bus, t);
-  out.siren = AddSiren(bus, t);
-
-  // Near the rear, so that the chase camera sits well behind the bus and sees the road ahead.
-  out.com = &Point("com", bus, {0.0f, 1.2f, -3.0f})->transform();
-  // The driver's seat, looking ahead along the road.
-  out.fix = &Point("FIX", bus, {-0.6f, 2.19f, t.chassisHalfExtents.z - 1.4f})->transform();
-  // High above and a little behind, looking down at the bus.
-  out.top = &Point("Top", bus, {0.0f, 26.0f, -10.0f}, {65.0f, 0.0f, 0.0f})->transform();
-  return out;
+  return EquipBus(*bus, vehicles, t);
 }

@@ -4,6 +4,7 @@
 namespace bl {
 class GameObject;
 class Transform;
+struct VehicleTuning;
 }  // namespace bl
 
 class VehicleStandardInput;
@@ -24,3 +25,8 @@ struct PlayerBus {
 // Builds the bus under a new "Vehicles" object, standing on its wheels at `position` (ground
 // height) facing `yaw` degrees.
 PlayerBus BuildPlayerBus(glm::vec3 position, float yaw);
+
+// Fits a bus that already has its vehicle physics with what the driving controls work on:
+// the input bridge and its engine sound, the reset, the camera's follow point and mounts, the
+// headlight beams and the siren. `vehicles` is the group the reset hides.
+PlayerBus EquipBus(bl::GameObject& bus, bl::GameObject* vehicles, const bl::VehicleTuning& tuning);

@@ -1,6 +1,5 @@
 #include "content/TestTrackScene.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
