@@ -114,11 +114,12 @@ void BM_ReferenceFrame(benchmark::State& state) {
 }
 
 // Both frames in turn, so a machine busy with other work slows both alike: the ratio is the
-// budget figure (renderer with shadows / reference).
+// budget figure (renderer / reference), with and without shadows.
 void BM_RatioToReference(benchmark::State& state) {
   Gl& gl = Gl::Get();
   if (!Ready(state, gl)) return;
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  const bool shadows = state.range(2) != 0;
   gl.device->SetSize(w, h);
   using Clock = std::chrono::steady_clock;
   double ref = 0, ours = 0;
@@ -131,7 +132,7 @@ void BM_RatioToReference(benchmark::State& state) {
     gl.device->Finish();
     const auto b = Clock::now();
     gl.device->BeginFrame();
-    DrawWorkload(gl, w, h, t, true);
+    DrawWorkload(gl, w, h, t, shadows);
     gl.device->Present();
     gl.device->Finish();
     const auto c = Clock::now();
@@ -174,8 +175,10 @@ BENCHMARK(BM_RendererFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_RatioToReference)
-    ->Args({1280, 720})
-    ->Args({640, 360})
+    ->Args({1280, 720, 1})
+    ->Args({640, 360, 1})
+    ->Args({1280, 720, 0})
+    ->Args({640, 360, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_RendererSubmitOnly)->Unit(benchmark::kMicrosecond);
