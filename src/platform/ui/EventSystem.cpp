@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/RunState.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ComponentKinds.h"
 #include "platform/ui/Graphic.h"
@@ -52,6 +53,9 @@ std::vector<Pointer>& Pointers() {
   static auto* p = new std::vector<Pointer>();
   return *p;
 }
+
+// A fresh run starts with no pointer down (nothing is told: its objects are gone already).
+const RunState::Registrar kFreshRun([] { Pointers().clear(); });
 
 Pointer* Find(int id) {
   for (Pointer& p : Pointers())
