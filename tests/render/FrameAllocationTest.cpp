@@ -17,18 +17,24 @@
 #include "platform/scene/SceneManager.h"
 #include "render/GlFixture.h"
 
-// The replacement pair below is malloc/free underneath; GCC cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 namespace {
 std::atomic<bool> g_counting{false};
 std::atomic<long> g_allocations{0};
 }  // namespace
 
+// AddressSanitizer owns operator new in its builds; the count is taken in the others.
+#if !defined(__SANITIZE_ADDRESS__)
+#define BL_COUNT_ALLOCATIONS 1
+// The replacements are malloc/free underneath; GCC cannot see that they match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t n) {
   if (g_counting.load(std::memory_order_relaxed)) ++g_allocations;
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+  return operator new(n);
 }
 void operator delete(void* p) noexcept {
   std::free(p);
@@ -36,6 +42,13 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+#endif
 
 namespace bl::test {
 namespace {
@@ -63,6 +76,9 @@ class FrameAllocationTest : public GlTest {
 };
 
 TEST_F(FrameAllocationTest, SteadyFramesAllocateNothing) {
+#if !defined(BL_COUNT_ALLOCATIONS)
+  GTEST_SKIP() << "the address sanitizer replaces operator new in this build";
+#endif
   SceneManager::Unload();
   RunState::Reset();
   auto road = gfx::Primitives::Shared(gfx::Primitives::RoadStrip());

@@ -9,6 +9,39 @@
 #include "platform/render/PngWriter.h"
 #include "platform/render/gl/GlApi.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+// Sanitizer builds only. Mesa's llvmpipe JIT (LLVM) frees with free() some memory it took with
+// new, and leaves driver state to the end of the process; neither is ours. Keep the driver
+// libraries loaded to the end so their leaks can be named, and name them.
+extern "C" const char* __asan_default_options() {
+  return "alloc_dealloc_mismatch=0";
+}
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:swrast_dri\nleak:libLLVM\nleak:libEGL_mesa\nleak:libglapi\nleak:libgallium\n";
+}
+namespace {
+void PinGlDriver() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const std::string name = info->dlpi_name ? info->dlpi_name : "";
+        if (name.find("_dri.so") != std::string::npos ||
+            name.find("libLLVM") != std::string::npos ||
+            name.find("libEGL_mesa") != std::string::npos)
+          dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+}  // namespace
+#else
+namespace {
+void PinGlDriver() {}
+}  // namespace
+#endif
+
 namespace bl::gfx {
 namespace {
 
@@ -143,6 +176,7 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Create(const DeviceOptions& o, s
   if (major < 3 || !version || !std::strstr(version, "OpenGL ES"))
     return fail(std::string("the context is ") + (version ? version : "unknown") +
                 ", not OpenGL ES 3");
+  PinGlDriver();
   const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   impl->renderer = name ? name : "";
   impl->fullscreen = !impl->offscreen && o.fullscreen;
