@@ -7,10 +7,22 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GraphicsDevice.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ReferenceWorkload.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRenderer.h"
 
 namespace {
 
@@ -145,6 +157,85 @@ void BM_RatioToReference(benchmark::State& state) {
   state.counters["ratio"] = ours / ref;
 }
 
+// The same load as the game builds it: 2,000 MeshRenderer boxes, a light and a camera in a
+// scene, and a canvas with 50 images (half of them radial fills) and 20 outlined labels, drawn
+// through SceneRenderer and UiRenderer, timed in turn with the reference frame.
+void BuildWidgetScene() {
+  SceneManager::Register("RenderBenchScene", [](Scene&) {
+    GameObject::Create("Sun")->AddComponent<Light>().transform().setRotation(
+        EulerToQuat({50, -30, 0}));
+    for (int z = 0; z < 40; ++z)
+      for (int x = 0; x < 50; ++x) {
+        GameObject* o = GameObject::Create("Box");
+        o->transform().setPosition({(x - 25) * 2.0f, 0.5f, z * 2.0f + 5.0f});
+        o->AddComponent<MeshRenderer>(gfx::BuiltinMesh::Box, glm::vec4(0.8f, 0.5f, 0.2f, 1.0f));
+      }
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->transform().setPosition({0, 18, -20});
+    cam->transform().setRotation(LookRotation(glm::vec3(0, 0, 35) - cam->transform().position()));
+    cam->AddComponent<Camera>().farClipPlane = 500;
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    for (int i = 0; i < 50; ++i) {
+      GameObject* o = GameObject::Create("Image", canvas);
+      o->AddComponent<ui::RectTransform>().Place(
+          {0, 0}, {60.0f + (i % 10) * 120.0f, 380.0f + (i / 10) * 110.0f}, {96, 96});
+      auto& img = o->AddComponent<ui::Image>();
+      img.color = {0.2f, 0.6f, 1.0f, 0.9f};
+      if (i % 2) {
+        img.fillMethod = ui::FillMethod::Radial360;
+        img.setFillAmount(0.65f);
+      }
+    }
+    for (int i = 0; i < 20; ++i) {
+      GameObject* o = GameObject::Create("Label", canvas);
+      o->AddComponent<ui::RectTransform>().Place(
+          {0, 1}, {300.0f + 1300.0f * (i % 2), -30.0f - (i / 2) * 44.0f}, {560, 44});
+      auto& t = o->AddComponent<ui::Text>();
+      t.text = "Label " + std::to_string(i) + ": 42 km/h";
+      t.fontSize = 40;
+      t.outline = true;
+    }
+    return true;
+  });
+  SceneManager::LoadSceneNow("RenderBenchScene");
+}
+
+void BM_WidgetSceneRatio(benchmark::State& state) {
+  Gl& gl = Gl::Get();
+  if (!Ready(state, gl)) return;
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  gl.device->SetSize(w, h);
+  if (SceneManager::activeSceneName() != "RenderBenchScene") BuildWidgetScene();
+  using Clock = std::chrono::steady_clock;
+  double ref = 0, ours = 0;
+  float t = 0;
+  for (auto _ : state) {
+    const auto a = Clock::now();
+    gl.device->BeginFrame();
+    gl.reference->Draw(w, h, t += 0.01f);
+    gl.device->Present();
+    gl.device->Finish();
+    const auto b = Clock::now();
+    gl.device->BeginFrame();
+    gl.renderer->BeginFrame(w, h);
+    SceneRenderer::Draw(*gl.renderer);
+    ui::UiRenderer::Draw(*gl.renderer);
+    gl.renderer->EndFrame();
+    gl.device->Present();
+    gl.device->Finish();
+    const auto c = Clock::now();
+    ref += std::chrono::duration<double, std::milli>(b - a).count();
+    ours += std::chrono::duration<double, std::milli>(c - b).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["reference_ms"] = ref / n;
+  state.counters["scene_ms"] = ours / n;
+  state.counters["ratio"] = ours / ref;
+  state.counters["quads"] = gl.renderer->stats().quads2d;
+  state.counters["glyphs"] = gl.renderer->stats().glyphs;
+}
+
 // Submission cost alone (CPU side: culling, batching, layout), with nothing drawn.
 void BM_RendererSubmitOnly(benchmark::State& state) {
   Gl& gl = Gl::Get();
@@ -179,6 +270,11 @@ BENCHMARK(BM_RatioToReference)
     ->Args({640, 360, 1})
     ->Args({1280, 720, 0})
     ->Args({640, 360, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_WidgetSceneRatio)
+    ->Args({1280, 720})
+    ->Args({640, 360})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_RendererSubmitOnly)->Unit(benchmark::kMicrosecond);

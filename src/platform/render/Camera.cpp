@@ -8,9 +8,10 @@
 
 namespace bl {
 namespace {
+// Never destroyed: components of a scene torn down at exit still leave it.
 LiveList<Camera>& List() {
-  static LiveList<Camera> list;
-  return list;
+  static auto* list = new LiveList<Camera>;
+  return *list;
 }
 glm::vec2 g_screen(1280.0f, 720.0f);
 

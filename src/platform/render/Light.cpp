@@ -4,9 +4,10 @@
 
 namespace bl {
 namespace {
+// Never destroyed: components of a scene torn down at exit still leave it.
 LiveList<Light>& List() {
-  static LiveList<Light> list;
-  return list;
+  static auto* list = new LiveList<Light>;
+  return *list;
 }
 }  // namespace
 

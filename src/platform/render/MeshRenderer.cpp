@@ -4,9 +4,10 @@
 
 namespace bl {
 namespace {
+// Never destroyed: components of a scene torn down at exit still leave it.
 LiveList<MeshRenderer>& List() {
-  static LiveList<MeshRenderer> list;
-  return list;
+  static auto* list = new LiveList<MeshRenderer>;
+  return *list;
 }
 }  // namespace
 
