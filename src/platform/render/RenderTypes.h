@@ -50,7 +50,7 @@ struct DirectionalLight {
   float intensity = 1.0f;
   bool shadows = true;
   float shadowStrength = 0.65f;  // 0 no darkening .. 1 only ambient in shadow
-  float shadowDistance = 80.0f;  // metres in front of the camera that receive shadows
+  float shadowDistance = 60.0f;  // metres in front of the camera that receive shadows
 };
 
 struct Fog {
