@@ -59,6 +59,7 @@ TEST_P(DialogScripts, RunToTheirEnd) {
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogScripts,
                          testing::Values(ScriptRun{"objective_dialog.txt", ""},
                                          ScriptRun{"pause_dialog.txt", ""},
+                                         ScriptRun{"complete_dialog.txt", ""},
                                          ScriptRun{"fail_dialog.txt", "--ads ready"},
                                          ScriptRun{"fail_dialog_home.txt", "--ads never"},
                                          ScriptRun{"fail_dialog_skip.txt", "--ads ready"},
