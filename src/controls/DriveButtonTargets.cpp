@@ -43,11 +43,12 @@ void FollowBus(int index, const std::vector<bl::Transform*>& com,
   if (!Has(com, index, "com") || !Has(fix, index, "FIX") || !Has(top, index, "Top") ||
       !Has(truckS, index, "truckS"))
     return;
-  // Looked up for each write, as other parts may switch the rig off and on in between.
-  if (auto* rig = GameObject::FindObjectOfType<CameraDefault>()) rig->target = com[index];
-  if (auto* rig = GameObject::FindObjectOfType<CameraDefault>())
+  // Looked up every frame: other parts switch the rig off and on, and scenes change.
+  if (auto* rig = GameObject::FindObjectOfType<CameraDefault>()) {
+    rig->target = com[index];
     rig->targetFixedPosition = fix[index];
-  if (auto* rig = GameObject::FindObjectOfType<CameraDefault>()) rig->toptarget = top[index];
+    rig->toptarget = top[index];
+  }
   if (auto* controller = GameObject::FindObjectOfType<GameplayScript>())
     controller->truck = truckS[index];
 }

@@ -142,9 +142,10 @@ TEST_F(FourBusTest, HandlersWriteAbsoluteValues) {
                         {&C::rgtdown, 1, 0},     {&C::rgteup, 0, 0},   {&C::Racedown, 0, 1},
                         {&C::Revrsedown, 0, -1}, {&C::Raceup, 0, 0},   {&C::Revrsedown, 0, -1},
                         {&C::Revrseup, 0, 0},    {&C::Racedown, 0, 1}, {&C::Revrseup, 0, 0}};
+  VehicleControllerNew1& c = *ctl;
   int i = 0;
   for (const Step& s : steps) {
-    (ctl->*s.press)();
+    (c.*s.press)();
     EXPECT_EQ(vehicle->steering(), s.steering) << "step " << i;
     EXPECT_EQ(vehicle->throttle(), s.throttle) << "step " << i;
     ++i;
