@@ -238,7 +238,7 @@ TEST_F(CameraRigTest, ZeroLengthFrameLeavesTheVelocityEstimate) {
   const float angle = rig->smoothTargetAngle();
 
   bl::Time::timeScale = 0.0f;
-  bus->transform().setPosition(bus->transform().position() + glm::vec3(3.0f, 0.0f, 0.0f));
+  bus->transform().setPosition(bus->transform().position() + glm::vec3(3.0f, 0.0f, 2.0f));
   Frame();
   EXPECT_EQ(rig->smoothVelocity(), v);
   EXPECT_EQ(rig->smoothTargetAngle(), angle);
