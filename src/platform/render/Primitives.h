@@ -22,8 +22,8 @@ struct RoadStripOptions {
 class Primitives {
  public:
   static MeshData Box();
-  static MeshData Cylinder(int segments = 24);
-  static MeshData Sphere(int segments = 24, int rings = 14);
+  static MeshData Cylinder(int segments = 16);
+  static MeshData Sphere(int segments = 16, int rings = 10);
   static MeshData Plane();
   static MeshData RoadStrip(const RoadStripOptions& options = {});
   static MeshData Builtin(BuiltinMesh kind);

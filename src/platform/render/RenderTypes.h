@@ -12,9 +12,10 @@ constexpr MeshId kNoMesh = 0;
 constexpr TextureId kNoTexture = 0;
 
 // Meshes every renderer has. Sizes are unit so a transform's scale is the size in metres:
-// box 1x1x1 and sphere of diameter 1 about the origin; cylinder of diameter 1 and height 1
-// along Y; plane 1x1 on XZ facing +Y; road strip of two 3.5 m lanes, 10 m along +Z, with
-// edge lines and a dashed divider whose pattern repeats so pieces tile end to end.
+// box 1x1x1 and sphere of diameter 1 (16 x 10 facets) about the origin; cylinder of
+// diameter 1 and height 1 along Y (16 sides); plane 1x1 on XZ facing +Y; road strip of two 3.5 m
+// lanes, 10 m along +Z, with edge lines and a dashed divider whose pattern repeats so pieces tile
+// end to end.
 enum class BuiltinMesh : uint8_t { Box, Cylinder, Sphere, Plane, RoadStrip };
 constexpr int kBuiltinMeshCount = 5;
 
