@@ -1,0 +1,13 @@
+#include "world/PassengerEndPosition.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "world/ParkingPositionScript.h"
+#include "world/WorldSceneData.h"
+
+void PassengerEndPosition::OnTriggerEnter(bl::Collider& other) {
+  if (!other.gameObject().CompareTag("passengers")) return;
+  ++ParkingPositionScript::PassengerCount;
+  other.gameObject().SetActive(false);
+  world::SetShown(cha, true, "PassengerEndPosition", "cha");
+}
