@@ -25,6 +25,19 @@ TEST_F(DeviceTest, OffscreenImageFollowsItsSizeAndReadsBackTopRowFirst) {
   }
 }
 
+TEST_F(DeviceTest, ImpossibleSizesKeepTheImageThatWorks) {
+  Resize(200, 100);
+  Resize(1 << 20, 100);
+  EXPECT_EQ(device->width(), 200);
+  EXPECT_EQ(device->height(), 100);
+  Resize(0, -5);
+  EXPECT_EQ(device->width(), 1);
+  EXPECT_EQ(device->height(), 1);
+  Begin();
+  End();
+  EXPECT_EQ(pixels.size(), 4u);
+}
+
 TEST_F(DeviceTest, SavedScreenshotMatchesTheFrame) {
   Begin();
   gfx::QuadStyle s;

@@ -157,6 +157,9 @@ TEST(QuadGeometryTest, FillPolygonsCoverTheFillAmountOfTheRect) {
   over.fill = FillMethod::Horizontal;
   over.fillAmount = 7.0f;
   EXPECT_NEAR(PolygonArea(QuadGeometry::FillPolygon(over)), 1.0f, 1e-6f) << "kept within 0..1";
+  over.fill = FillMethod::Radial360;
+  over.fillAmount = NAN;
+  EXPECT_EQ(QuadGeometry::FillPolygon(over).count, 0) << "not a number draws nothing";
 }
 
 TEST(QuadGeometryTest, PlacementTurnsAboutThePivotAndMapsUvs) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/core/Log.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/gl/GlApi.h"
 
@@ -234,7 +235,22 @@ void GraphicsDevice::Finish() {
 void GraphicsDevice::SetSize(int w, int h) {
   impl_->MakeCurrent();
   if (impl_->offscreen) {
-    if (w != impl_->width || h != impl_->height) impl_->MakeTarget(w, h, nullptr);
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    if (w != impl_->width || h != impl_->height) {
+      GLint most = 0;
+      glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &most);
+      std::string why;
+      const int oldW = impl_->width, oldH = impl_->height;
+      if (w > most || h > most) {
+        LogError("Offscreen image of " + std::to_string(w) + "x" + std::to_string(h) +
+                 " is larger than this GL allows (" + std::to_string(most) + "); the size stays " +
+                 std::to_string(oldW) + "x" + std::to_string(oldH));
+      } else if (!impl_->MakeTarget(w, h, &why)) {
+        LogError(why + "; the size stays " + std::to_string(oldW) + "x" + std::to_string(oldH));
+        impl_->MakeTarget(oldW, oldH, nullptr);
+      }
+    }
     impl_->BindTarget();
     return;
   }

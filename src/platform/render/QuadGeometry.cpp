@@ -59,7 +59,8 @@ FillShape RadialPolygon(float amount, FillOrigin origin, bool clockwise) {
 }  // namespace
 
 FillShape QuadGeometry::FillPolygon(const QuadStyle& style) {
-  const float f = std::clamp(style.fillAmount, 0.0f, 1.0f);
+  // Not-a-number fills draw nothing rather than junk.
+  const float f = std::isnan(style.fillAmount) ? 0.0f : std::clamp(style.fillAmount, 0.0f, 1.0f);
   auto box = [](float x0, float y0, float x1, float y1) {
     FillShape s;
     s.Add({x0, y0});
