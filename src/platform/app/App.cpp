@@ -140,6 +140,9 @@ int RunApp(const std::vector<std::string>& args, const GameContent& content) {
     AutomationHooks hooks = MakeAutomationHooks(display, frame);
     hooks.autopilot = content.autopilot;
     ScriptRunner runner(hooks, opt.dt, std::cout, std::cerr);
+    // The first scene has started (its objects have had their first frame) before the
+    // script's first line, as after a `scene` command.
+    frame(opt.dt);
     status = runner.Run(script);
   } else {
     if (opt.autopilot && content.autopilot) {
