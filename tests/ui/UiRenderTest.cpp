@@ -82,7 +82,12 @@ TEST_F(UiRender, ALabelRendersItsTextInsideItsRectangleAsAligned) {
   const int one = Lit({360, 440}, {1560, 640});
   label.text = "88888";
   Draw();
-  EXPECT_GT(Lit({360, 440}, {1560, 640}), 3 * one) << "more letters, more ink";
+  const int eights = Lit({360, 440}, {1560, 640});
+  EXPECT_GT(eights, 3 * one) << "more letters, more ink";
+  label.bold = true;
+  Draw();
+  EXPECT_GT(Lit({360, 440}, {1560, 640}), eights * 11 / 10) << "bold letters are heavier";
+  label.bold = false;
 
   struct Case {
     TextAnchor anchor;
