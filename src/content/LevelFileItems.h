@@ -1,0 +1,22 @@
+#pragma once
+#include "content/LevelFile.h"
+#include "content/LevelFileJson.h"
+
+// The parts of a level file after its streets, each read into the level (LevelFileItems.cpp),
+// and the checks across them (LevelFileChecks.cpp). Failures throw LevelFileError.
+namespace level {
+
+void ReadBuildingRows(const JsonNode& rows, LevelData& data);
+void ReadProps(const JsonNode& props, LevelData& data);
+void ReadPropRows(const JsonNode& rows, LevelData& data);
+void ReadCheckpoints(const JsonNode& list, LevelData& data);
+void ReadStops(const JsonNode& list, LevelData& data);
+Volume ReadFinish(const JsonNode& node, const LevelData& data);
+void ReadVolumes(const JsonNode& list, bool crash, LevelData& data);
+void ReadTraffic(const JsonNode& list, LevelData& data);
+
+// Streets that must meet do, closed ones close, the finish can be reached, stops work with
+// every bus, and nothing is built on a road.
+void CheckLevel(const JsonNode& root, const LevelData& data);
+
+}  // namespace level

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+#include "content/BusModelSpecs.h"
+#include "content/LevelFileReader.h"
+#include "content/LevelFileStops.h"
+
+namespace {
+
+const std::string kFixtures = std::string(BUSLINE_SOURCE_DIR) + "/tests/content/levels/";
+
+struct Broken {
+  std::string file;
+  std::string message;  // the whole report: file, field, problem
+};
+
+std::ostream& operator<<(std::ostream& os, const Broken& b) {
+  return os << b.file;
+}
+
+class BrokenLevelFile : public testing::TestWithParam<Broken> {};
+
+TEST_P(BrokenLevelFile, IsReportedWithTheFileAndTheFieldAtFault) {
+  const level::ReadResult r = level::ReadLevelFile(kFixtures + GetParam().file);
+  EXPECT_FALSE(r.level.has_value());
+  EXPECT_EQ(r.error, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, BrokenLevelFile,
+    testing::Values(
+        Broken{"missing-field.json", "missing-field.json: timeLimit: missing"},
+        Broken{"wrong-type.json",
+               "wrong-type.json: timeLimit: expected a number, found a string \"fast\""},
+        Broken{"unknown-piece.json",
+               "unknown-piece.json: streets[0].pieces[1].kind: unknown piece \"bridge\" "
+               "(expected straight, bend or junction)"},
+        Broken{"misspelt-field.json", "misspelt-field.json: streets[0].peices: unknown field"},
+        Broken{"negative-length.json",
+               "negative-length.json: streets[0].pieces[0].length: expected a number above 0, "
+               "found -5"},
+        Broken{"unknown-street.json",
+               "unknown-street.json: checkpoints[0].street: no street named \"Mian\""},
+        Broken{"off-street.json",
+               "off-street.json: checkpoints[0].at: 450 is off street \"Main\", which is 300.0 m "
+               "long"},
+        Broken{"lonely-junction.json",
+               "lonely-junction.json: streets[0].pieces[1]: the junction at (0.0, 157.0) meets no "
+               "junction of another street"},
+        Broken{"open-loop.json",
+               "open-loop.json: streets[1].closed: the street ends 5.0 m from its start, turned 0 "
+               "degrees from its start heading"},
+        Broken{"too-few-checkpoints.json",
+               "too-few-checkpoints.json: finish.behaviour: complete5 ends the level after 5 "
+               "counted checkpoints; the level has 1"},
+        Broken{"two-passengers.json",
+               "two-passengers.json: stops[0].passengers: a stop has exactly 3 passengers, found "
+               "2"},
+        Broken{"same-arrival.json",
+               "same-arrival.json: stops[0].passengers: with bus 1 passengers 0 and 1 arrive 0.14 "
+               "s apart; they must arrive at distinct moments"},
+        Broken{"bay-on-bend.json",
+               "bay-on-bend.json: stops[0].at: a bay needs 40 m of straight road; the piece here "
+               "runs from 90.0 to 121.4 m"},
+        Broken{"building-on-road.json",
+               "building-on-road.json: buildingRows[0]: a building at (-2.0, 33.5) stands on "
+               "street \"Main\""},
+        Broken{"two-intermediate.json",
+               "two-intermediate.json: stops[1].kind: a level has one intermediate stop; this is "
+               "a second"},
+        Broken{"final-alone.json",
+               "final-alone.json: stops: a final stop is switched on by an intermediate stop; "
+               "this level has none"},
+        Broken{"syntax.json",
+               "syntax.json: not valid JSON: parse error at line 6, column 1: syntax error while "
+               "parsing value - unexpected end of input; expected '[', '{', or a literal"},
+        Broken{"no-such-file.json",
+               "no-such-file.json: cannot open " + kFixtures + "no-such-file.json"}),
+    [](const auto& info) {
+      std::string n = info.param.file;
+      n = n.substr(0, n.find('.'));
+      for (char& c : n)
+        if (c == '-') c = '_';
+      return n;
+    });
+
+TEST(LevelFile, AMinimalLevelReadsIntoWorldPoses) {
+  const level::ReadResult r = level::ReadLevelFile(kFixtures + "minimal.json");
+  ASSERT_TRUE(r) << r.error;
+  const level::LevelData& l = *r.level;
+  EXPECT_EQ(l.file, "minimal.json");
+  EXPECT_EQ(l.timeLimit, 90.0f);
+  // One lane each way: the bus starts in the middle of the right-hand one.
+  EXPECT_EQ(l.spawn.position, glm::vec3(1.75f, 0.0f, 10.0f));
+  ASSERT_TRUE(l.stop && l.finalStop);
+  // The bay is a lay-by beyond the lane: lane edge 3.5 m plus half its 3.5 m width.
+  EXPECT_EQ(l.stop->spot.position, glm::vec3(5.25f, 0.0f, 100.0f));
+  EXPECT_EQ(l.finish.behaviour, "complete1");
+  EXPECT_EQ(l.CountedCheckpoints(), 1);
+}
+
+TEST(LevelFile, StreetsBendTheWayTheirAnglesSay) {
+  level::Street s;
+  s.lanes = 1;
+  s.pieces = {{level::PieceKind::Straight, 100.0f},
+              {level::PieceKind::Bend, 0.0f, 40.0f, 90.0f},
+              {level::PieceKind::Bend, 0.0f, 40.0f, -90.0f}};
+  s.Layout();
+  const float quarter = 40.0f * 3.14159265f * 0.5f;
+  EXPECT_NEAR(s.length(), 100.0f + 2.0f * quarter, 1e-3f);
+  // North 100 m, a right turn to face east, a left turn back to north.
+  const level::StreetFrame mid = s.At(100.0f + quarter);
+  EXPECT_NEAR(mid.position.x, 40.0f, 1e-3f);
+  EXPECT_NEAR(mid.position.y, 140.0f, 1e-3f);
+  EXPECT_NEAR(mid.heading, 90.0f, 1e-3f);
+  const level::StreetFrame end = s.End();
+  EXPECT_NEAR(end.position.x, 80.0f, 1e-3f);
+  EXPECT_NEAR(end.position.y, 180.0f, 1e-3f);
+  EXPECT_NEAR(end.heading, 0.0f, 1e-3f);
+  // Right of the centre line is east while heading north.
+  EXPECT_NEAR(s.Point(50.0f, 2.0f).x, 2.0f, 1e-4f);
+  EXPECT_NEAR(s.DistanceTo({40.0f, 135.0f}), 5.0f, 0.05f);
+}
+
+TEST(LevelFile, PassengerWalksEndInsideTheirVolumes) {
+  const level::ReadResult r = level::ReadLevelFile(kFixtures + "minimal.json");
+  ASSERT_TRUE(r) << r.error;
+  for (int m = 1; m <= BusModelSpec::kCount; ++m) {
+    const BusModelSpec& bus = BusModel(m);
+    for (int i = 0; i < 3; ++i) {
+      const auto on = level::BoardingPath(*r.level->stop, i, bus);
+      const auto off = level::AlightingPath(*r.level->finalStop, i, bus);
+      EXPECT_GT(level::ArrivalSeconds(on, level::DoorBox(bus)), 0.5f) << m << "/" << i;
+      EXPECT_GT(level::ArrivalSeconds(off, level::EndBox(*r.level->finalStop)), 0.5f);
+      // Each walk ends inside its volume, so the path mover stops there.
+      EXPECT_EQ(level::ArrivalSeconds({on.back()}, level::DoorBox(bus)), 0.0f);
+      EXPECT_EQ(level::ArrivalSeconds({off.back()}, level::EndBox(*r.level->finalStop)), 0.0f);
+    }
+  }
+}
+
+}  // namespace
