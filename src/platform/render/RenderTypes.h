@@ -51,13 +51,13 @@ struct DirectionalLight {
   float intensity = 1.0f;
   bool shadows = true;
   float shadowStrength = 0.65f;  // 0 no darkening .. 1 only ambient in shadow
-  float shadowDistance = 60.0f;  // metres in front of the camera that receive shadows
+  float shadowDistance = 60.0f;  // metres ahead of the camera that receive shadows
 };
 
 struct Fog {
   bool enabled = false;
   glm::vec3 color{0.78f, 0.86f, 0.94f};
-  float start = 60.0f;  // metres from the camera where fog begins
+  float start = 60.0f;  // metres ahead of the camera (along its view axis) where fog begins
   float end = 400.0f;   // ... and where it hides everything
 };
 

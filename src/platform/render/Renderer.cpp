@@ -251,6 +251,7 @@ void Renderer::Impl::DrawView(const CameraView& view) {
   LitParams lit;
   lit.viewProjection = viewProj;
   lit.cameraPosition = view.position;
+  lit.cameraForward = camForward;
   lit.ambient = ambient;
   lit.fog = fog;
   const glm::vec3 dir =

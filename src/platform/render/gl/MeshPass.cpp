@@ -1,5 +1,6 @@
 #include "platform/render/gl/MeshPass.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace bl::gfx {
@@ -15,12 +16,14 @@ layout(location = 5) in vec4 aM2;
 layout(location = 6) in vec4 aM3;
 layout(location = 7) in vec4 aTint;
 uniform mat4 uViewProj;
-uniform mat4 uLightViewProj;
+uniform mat4 uShadowMatrix;  // world to shadow-map texture space (0..1), orthographic
 uniform float uNormalOffset;
+uniform vec3 uCameraPos;
+uniform vec3 uCameraForward;
 out vec3 vNormal;
 out vec4 vColor;
-out vec3 vWorld;
-out vec4 vShadow;
+out vec3 vShadow;
+out float vDepth;
 void main() {
   mat4 m = mat4(aM0, aM1, aM2, aM3);
   vec4 w = m * vec4(aPos, 1.0);
@@ -29,8 +32,10 @@ void main() {
   vec3 n = normalize(mat3(m) * (aNormal / max(s, vec3(1e-12))));
   vNormal = n;
   vColor = aColor * aTint;
-  vWorld = w.xyz;
-  vShadow = uLightViewProj * vec4(w.xyz + n * uNormalOffset, 1.0);
+  // Depth along the view axis is affine in world space, so it interpolates exactly even
+  // across a huge ground triangle (a per-vertex distance would not).
+  vDepth = dot(w.xyz - uCameraPos, uCameraForward);
+  vShadow = (uShadowMatrix * vec4(w.xyz + n * uNormalOffset, 1.0)).xyz;
   gl_Position = uViewProj * w;
 }
 )";
@@ -40,23 +45,22 @@ precision highp float;
 precision highp sampler2DShadow;
 in vec3 vNormal;
 in vec4 vColor;
-in vec3 vWorld;
-in vec4 vShadow;
+in vec3 vShadow;
+in float vDepth;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uCameraPos;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform float uShadowDistance;
 uniform vec3 uFogColor;
-uniform vec3 uFog;  // start, end, on
+uniform vec3 uFog;  // start, 1 / (end - start), on
 out vec4 outColor;
 
 // One hardware-filtered lookup: linear filtering of a compare texture blends four depth
 // tests, which softens the edge enough at these map sizes.
 float Lit() {
-  vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+  vec3 p = vShadow;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   return texture(uShadowMap, p);
 }
@@ -64,17 +68,13 @@ float Lit() {
 void main() {
   vec3 n = normalize(vNormal);
   float ndl = max(dot(n, uToLight), 0.0);
-  float dist = distance(vWorld, uCameraPos);
   float shade = 1.0;
   if (uShadowStrength > 0.0 && ndl > 0.0) {
-    float fade = smoothstep(0.8 * uShadowDistance, uShadowDistance, dist);
+    float fade = smoothstep(0.8 * uShadowDistance, uShadowDistance, vDepth);
     shade = 1.0 - uShadowStrength * (1.0 - Lit()) * (1.0 - fade);
   }
   vec3 c = vColor.rgb * (uAmbient + uLightColor * (ndl * shade));
-  if (uFog.z > 0.5) {
-    float f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
-    c = mix(c, uFogColor, f);
-  }
+  if (uFog.z > 0.5) c = mix(c, uFogColor, clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0));
   outColor = vec4(c, vColor.a);
 }
 )";
@@ -104,7 +104,8 @@ bool MeshPass::Init(std::string* error) {
     return false;
   }
   litViewProj_ = lit_.Uniform("uViewProj");
-  litLightViewProj_ = lit_.Uniform("uLightViewProj");
+  litShadowMatrix_ = lit_.Uniform("uShadowMatrix");
+  litCameraForward_ = lit_.Uniform("uCameraForward");
   litToLight_ = lit_.Uniform("uToLight");
   litLightColor_ = lit_.Uniform("uLightColor");
   litAmbient_ = lit_.Uniform("uAmbient");
@@ -171,7 +172,11 @@ int MeshPass::DrawLit(const std::vector<GlMesh>& meshes, const std::vector<MeshI
   Upload(all, order);
   lit_.Use();
   glUniformMatrix4fv(litViewProj_, 1, GL_FALSE, glm::value_ptr(p.viewProjection));
-  glUniformMatrix4fv(litLightViewProj_, 1, GL_FALSE, glm::value_ptr(p.lightViewProjection));
+  // Clip space -1..1 to texture space 0..1, folded into the light's matrix.
+  const glm::mat4 toTexture(0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1.0f);
+  const glm::mat4 shadowMatrix = toTexture * p.lightViewProjection;
+  glUniformMatrix4fv(litShadowMatrix_, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+  glUniform3fv(litCameraForward_, 1, glm::value_ptr(p.cameraForward));
   glUniform3fv(litToLight_, 1, glm::value_ptr(p.toLight));
   glUniform3fv(litLightColor_, 1, glm::value_ptr(p.lightColor));
   glUniform3fv(litAmbient_, 1, glm::value_ptr(p.ambient));
@@ -180,7 +185,8 @@ int MeshPass::DrawLit(const std::vector<GlMesh>& meshes, const std::vector<MeshI
   glUniform1f(litShadowDistance_, p.shadowDistance);
   glUniform1f(litNormalOffset_, p.normalOffset);
   glUniform3fv(litFogColor_, 1, glm::value_ptr(p.fog.color));
-  glUniform3f(litFog_, p.fog.start, p.fog.end, p.fog.enabled ? 1.0f : 0.0f);
+  glUniform3f(litFog_, p.fog.start, 1.0f / std::max(p.fog.end - p.fog.start, 1e-3f),
+              p.fog.enabled ? 1.0f : 0.0f);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, p.shadowTexture);
   glUniform1i(litShadowMap_, 0);

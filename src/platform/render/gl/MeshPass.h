@@ -28,6 +28,7 @@ struct LitParams {
   glm::vec3 lightColor{0.0f};
   glm::vec3 ambient{0.4f};
   glm::vec3 cameraPosition{0.0f};
+  glm::vec3 cameraForward{0, 0, 1};
   float shadowStrength = 0.0f;  // 0 turns shadow lookups off
   float shadowDistance = 80.0f;
   float normalOffset = 0.0f;
@@ -58,10 +59,10 @@ class MeshPass {
                const std::vector<uint32_t>& order, bool depthOnly);
 
   GlProgram lit_, depth_;
-  GLint litViewProj_ = -1, litLightViewProj_ = -1, litToLight_ = -1, litLightColor_ = -1,
+  GLint litViewProj_ = -1, litShadowMatrix_ = -1, litToLight_ = -1, litLightColor_ = -1,
         litAmbient_ = -1, litCamera_ = -1, litShadowStrength_ = -1, litShadowDistance_ = -1,
         litNormalOffset_ = -1, litShadowMap_ = -1, litFogColor_ = -1, litFog_ = -1,
-        depthLightViewProj_ = -1;
+        litCameraForward_ = -1, depthLightViewProj_ = -1;
   GLuint instanceBuffer_ = 0;
   size_t capacity_ = 0;
   std::vector<GpuInstance> scratch_;
