@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteFactory.h"
 #include "platform/ui/Text.h"
 
 namespace bl::app {
@@ -50,6 +51,8 @@ void RewardedVideoCard::Build() {
   panel->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {1100, 640});
   auto& pi = panel->AddComponent<ui::Image>();
   pi.SetSprite("panel");
+  pi.sliced = true;
+  pi.sliceBorder = glm::vec4(ui::SpriteFactory::kPanelBorder);
   pi.color = {0.13f, 0.45f, 0.85f, 1.0f};
   pi.raycastTarget = false;
 
