@@ -1,6 +1,8 @@
 #include "content/GameContent.h"
 
+#include "content/Autopilot.h"
 #include "content/DrivingHudLevelPart.h"
+#include "content/LevelCareerBuilder.h"
 #include "content/LevelScene.h"
 #include "content/LevelSceneTemplate.h"
 #include "content/MainMenuPlaceholder.h"
@@ -14,8 +16,11 @@ bl::app::GameContent MakeGameContent() {
     RegisterLevelTemplates();
     RegisterLevelScenes();
     RegisterDrivingHudLevelPart();
+    // The Career levels from their files, with the four buses, over the placeholders.
+    RegisterCareerLevels();
     RegisterMainMenuPlaceholder();
     RegisterTestTrackScene();
   };
+  c.autopilot = CareerAutopilot;
   return c;
 }

@@ -14,8 +14,6 @@ namespace {
 constexpr float kJunctionTolerance = 1.0f;
 // Two passengers must reach their volume at least this far apart.
 constexpr float kDistinctArrival = 0.5f;
-// A bay's road tapers out over this length at each end.
-constexpr float kBayTaper = 8.0f;
 
 template <class... Args>
 std::string Fmt(const char* format, Args... args) {
@@ -129,29 +127,6 @@ void CheckStops(const JsonNode& root, const LevelData& data) {
     stops.Fail("a final stop is switched on by an intermediate stop; this level has none");
 }
 
-// Whether a ground point falls on a street (kerb to kerb) or in a bay.
-bool OnRoad(glm::vec2 p, const LevelData& data, std::string* which) {
-  for (const Street& s : data.streets)
-    if (s.DistanceTo(p) < s.KerbOffset() + Street::kKerbWidth) {
-      *which = "street \"" + s.name + "\"";
-      return true;
-    }
-  for (const std::optional<Stop>* stop : {&data.stop, &data.finalStop}) {
-    if (!*stop) continue;
-    const Stop& b = **stop;
-    const float h = glm::radians(b.spot.yaw);
-    const glm::vec2 d = p - glm::vec2(b.spot.position.x, b.spot.position.z);
-    const glm::vec2 local{d.x * std::cos(h) - d.y * std::sin(h),
-                          d.x * std::sin(h) + d.y * std::cos(h)};
-    if (std::abs(local.x) < kKerbX + Street::kKerbWidth &&
-        std::abs(local.y) < b.length * 0.5f + kBayTaper) {
-      *which = "a bus stop";
-      return true;
-    }
-  }
-  return false;
-}
-
 void CheckBuildings(const JsonNode& root, const LevelData& data) {
   if (!root.Has("buildingRows")) return;
   for (const Building& b : data.buildings) {
@@ -162,7 +137,7 @@ void CheckBuildings(const JsonNode& root, const LevelData& data) {
       for (float v : {0.0f, 0.5f, 1.0f}) {
         const glm::vec2 p = front + right * (u * b.size.x) - fwd * (v * b.size.z);
         std::string which;
-        if (OnRoad(p, data, &which))
+        if (OnRoad(p, data, &which, 0.0f))
           root.Get("buildingRows")
               .At(static_cast<size_t>(b.row))
               .Fail(Fmt("a building at (%.1f, %.1f) stands on ", static_cast<double>(p.x),
@@ -172,7 +147,44 @@ void CheckBuildings(const JsonNode& root, const LevelData& data) {
   }
 }
 
+void CheckProps(const JsonNode& root, const LevelData& data) {
+  if (!root.Has("props")) return;
+  const JsonNode props = root.Get("props");
+  for (size_t i = 0; i < props.Size(); ++i) {
+    const glm::vec3 p = data.props[data.props.size() - props.Size() + i].spot.position;
+    std::string which;
+    if (OnRoad({p.x, p.z}, data, &which, kPropClearance))
+      props.At(i).Fail(Fmt("a prop at (%.1f, %.1f) stands on ", static_cast<double>(p.x),
+                           static_cast<double>(p.z)) +
+                       which);
+  }
+}
+
 }  // namespace
+
+// Whether a ground point falls on a street (kerb to kerb) or in a bay.
+bool OnRoad(glm::vec2 p, const LevelData& data, std::string* which, float margin) {
+  for (const Street& s : data.streets)
+    if (s.DistanceTo(p) < s.KerbOffset() + Street::kKerbWidth + margin) {
+      *which = "street \"" + s.name + "\"";
+      return true;
+    }
+  for (const std::optional<Stop>* stop : {&data.stop, &data.finalStop}) {
+    if (!*stop) continue;
+    const Stop& b = **stop;
+    const float h = glm::radians(b.spot.yaw);
+    const glm::vec2 d = p - glm::vec2(b.spot.position.x, b.spot.position.z);
+    const glm::vec2 local{d.x * std::cos(h) - d.y * std::sin(h),
+                          d.x * std::sin(h) + d.y * std::cos(h)};
+    const float pavement = data.FindStreet(b.spot.street)->pavement;
+    if (std::abs(local.x) < kKerbX + Street::kKerbWidth + pavement + margin &&
+        std::abs(local.y) < b.length * 0.5f + kBayTaper + margin) {
+      *which = "a bus stop";
+      return true;
+    }
+  }
+  return false;
+}
 
 void CheckLevel(const JsonNode& root, const LevelData& data) {
   CheckJunctions(root, data);
@@ -180,6 +192,7 @@ void CheckLevel(const JsonNode& root, const LevelData& data) {
   CheckFinish(root, data);
   CheckStops(root, data);
   CheckBuildings(root, data);
+  CheckProps(root, data);
 }
 
 }  // namespace level

@@ -120,9 +120,13 @@ void ReadPropRows(const JsonNode& rows, LevelData& data) {
     const float spacing = spacingField.NumberIn(1.0f, 1000.0f);
     const float offset = n.PositiveOr("offset", street.KerbOffset() + Street::kKerbWidth + 0.8f);
     for (float side : Sides(n.Get("side")))
-      for (float d = span.x; d <= span.y + 1e-3f; d += spacing)
-        data.props.push_back(
-            {kind, SpotOnStreet(street, d, side * offset, side > 0 ? -90.0f : 90.0f)});
+      for (float d = span.x; d <= span.y + 1e-3f; d += spacing) {
+        const Spot spot = SpotOnStreet(street, d, side * offset, side > 0 ? -90.0f : 90.0f);
+        // A row pauses where a junction or a bay takes the pavement.
+        std::string which;
+        if (!OnRoad({spot.position.x, spot.position.z}, data, &which, kPropClearance))
+          data.props.push_back({kind, spot});
+      }
   }
 }
 

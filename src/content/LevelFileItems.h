@@ -15,6 +15,12 @@ Volume ReadFinish(const JsonNode& node, const LevelData& data);
 void ReadVolumes(const JsonNode& list, bool crash, LevelData& data);
 void ReadTraffic(const JsonNode& list, LevelData& data);
 
+// Whether a ground point lies within `margin` of a street's kerbs or of a bus stop's bay and
+// its pavement; `which` names it.
+bool OnRoad(glm::vec2 point, const LevelData& data, std::string* which, float margin);
+// Props keep this far off the road.
+inline constexpr float kPropClearance = 0.3f;
+
 // Streets that must meet do, closed ones close, the finish can be reached, stops work with
 // every bus, and nothing is built on a road.
 void CheckLevel(const JsonNode& root, const LevelData& data);

@@ -1,6 +1,8 @@
 #include "content/LevelFileReader.h"
 
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 
 #include "content/LevelFileItems.h"
@@ -93,18 +95,66 @@ LevelData ReadLevel(const JsonNode& root, const std::string& fileName) {
       spawn.Has("street") ? data.FindStreet(spawn.Get("street").String()) : nullptr;
   data.spawn = ReadSpot(spawn, data, first ? first->RightLaneOffset() : 0.0f);
 
-  if (auto rows = root.Find("buildingRows")) ReadBuildingRows(*rows, data);
-  if (auto props = root.Find("props")) ReadProps(*props, data);
-  if (auto rows = root.Find("propRows")) ReadPropRows(*rows, data);
   ReadCheckpoints(root.Get("checkpoints"), data);
   ReadStops(root.Get("stops"), data);
   data.finish = ReadFinish(root.Get("finish"), data);
+  // Buildings and props come after the stops, whose bays they keep clear of.
+  if (auto rows = root.Find("buildingRows")) ReadBuildingRows(*rows, data);
+  if (auto rows = root.Find("propRows")) ReadPropRows(*rows, data);
+  if (auto props = root.Find("props")) ReadProps(*props, data);
   if (auto v = root.Find("failVolumes")) ReadVolumes(*v, false, data);
   if (auto v = root.Find("crashVolumes")) ReadVolumes(*v, true, data);
   if (auto t = root.Find("traffic")) ReadTraffic(*t, data);
   CheckLevel(root, data);
   return data;
 }
+
+// Watches the parse for a field given twice in one object, which JSON readers quietly settle
+// by keeping the last: in a hand-written level that is nearly always a slip.
+class DuplicateFields {
+ public:
+  bool operator()(int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+    using E = nlohmann::json::parse_event_t;
+    if (event == E::key) {
+      Frame& f = frames_.back();
+      const std::string key = parsed.get<std::string>();
+      if (!f.keys.insert(key).second && error_.empty()) error_ = Path() + key;
+      f.current = key;
+      return true;
+    }
+    if (event == E::object_start || event == E::array_start || event == E::value) {
+      if (!frames_.empty() && !frames_.back().object) ++frames_.back().index;
+      if (event != E::value) frames_.push_back({event == E::object_start, {}, {}, -1});
+      return true;
+    }
+    if (!frames_.empty()) frames_.pop_back();
+    return true;
+  }
+  // "stops[1].passengers" of the first field given twice, or "".
+  const std::string& duplicate() const { return error_; }
+
+ private:
+  struct Frame {
+    bool object = true;
+    std::set<std::string> keys;
+    std::string current;
+    int index = -1;
+  };
+  std::string Path() const {
+    std::string p;
+    for (size_t i = 0; i < frames_.size(); ++i) {
+      const Frame& f = frames_[i];
+      if (i + 1 == frames_.size() && f.object) break;
+      if (f.object)
+        p += (p.empty() ? "" : ".") + f.current;
+      else
+        p += "[" + std::to_string(f.index) + "]";
+    }
+    return p.empty() ? p : p + ".";
+  }
+  std::vector<Frame> frames_;
+  std::string error_;
+};
 
 std::string BaseName(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
@@ -116,14 +166,19 @@ std::string BaseName(const std::string& path) {
 ReadResult ReadLevelText(const std::string& text, const std::string& fileName) {
   ReadResult r;
   nlohmann::json json;
+  DuplicateFields duplicates;
   try {
-    json = nlohmann::json::parse(text);
+    json = nlohmann::json::parse(text, std::ref(duplicates));
   } catch (const nlohmann::json::parse_error& e) {
     // "[json.exception.parse_error.101] parse error at line 3, column 7: ..." reads better
     // from "parse error" on.
     const std::string what = e.what();
     const size_t at = what.find("parse error");
     r.error = fileName + ": not valid JSON: " + (at == std::string::npos ? what : what.substr(at));
+    return r;
+  }
+  if (!duplicates.duplicate().empty()) {
+    r.error = fileName + ": " + duplicates.duplicate() + ": given twice";
     return r;
   }
   try {

@@ -23,6 +23,8 @@ inline constexpr float kPassengerHeight = 1.75f;
 inline constexpr float kWalkSpeed = 1.4f;  // m/s, the path mover's pace
 // Distances from the bay's centre line (x in the stop's frame).
 inline constexpr float kKerbX = 2.25f;
+// A bay's kerb swings out to it over this length of road at each end.
+inline constexpr float kBayTaper = 8.0f;
 
 // Boarding: from where passenger i waits to the door; its last point is inside the bus.
 std::vector<glm::vec2> BoardingPath(const Stop& stop, int passenger, const BusModelSpec& bus);

@@ -6,7 +6,6 @@
 #include "gameplay/GameplayLookup.h"
 #include "gameplay/GameplayScript.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/RunState.h"
 #include "platform/physics/Collider.h"
 #include "platform/time/Time.h"
@@ -51,7 +50,7 @@ void FinalPositionScript::OnTriggerExit(bl::Collider& other) {
 void FinalPositionScript::Update() {
   if (isInParkingPosition) {
     if (!parkingImage) {
-      bl::LogErrorOnce(std::string(kName) + ": 'parkingImage' is not set in the scene");
+      world::ReportSceneFault(kName, "'parkingImage' is not set in the scene");
     } else if (parkingImage->fillAmount() < 1.0f && !isReadyTostartParking) {
       parkingImage->setFillAmount(parkingImage->fillAmount() + bl::Time::deltaTime());
     } else if (parkingImage->fillAmount() >= 1.0f && !isReadyTostartParking) {
@@ -87,7 +86,7 @@ void FinalPositionScript::DoorOpenButtonClicked() {
   world::SetShown(Characters, true, kName, "Characters");
   bl::Transform* group = transform().Find("Characters");
   if (!group) {
-    bl::LogErrorOnce(std::string(kName) + ": the bay has no child named 'Characters'");
+    world::ReportSceneFault(kName, "the bay has no child named 'Characters'");
     return;
   }
   const int n = std::min(kPassengers, group->childCount());

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/RunState.h"
 #include "platform/physics/Collider.h"
 #include "platform/time/Time.h"
@@ -49,7 +48,7 @@ void ParkingPositionScript::OnTriggerExit(bl::Collider& other) {
 void ParkingPositionScript::Update() {
   if (isInParkingPosition) {
     if (!parkingImage) {
-      bl::LogErrorOnce(std::string(kName) + ": 'parkingImage' is not set in the scene");
+      world::ReportSceneFault(kName, "'parkingImage' is not set in the scene");
     } else if (parkingImage->fillAmount() < 1.0f && !isReadyTostartParking) {
       parkingImage->setFillAmount(parkingImage->fillAmount() + bl::Time::deltaTime());
     } else if (parkingImage->fillAmount() >= 1.0f && !isReadyTostartParking) {
@@ -81,7 +80,7 @@ void ParkingPositionScript::DoorOpenButtonClicked() {
   world::SetAnimatorBool(busanim, "open", true, kName);
   bl::Transform* group = transform().Find("Characters");
   if (!group) {
-    bl::LogErrorOnce(std::string(kName) + ": the bay has no child named 'Characters'");
+    world::ReportSceneFault(kName, "the bay has no child named 'Characters'");
   } else {
     const int n = std::min(kPassengers, group->childCount());
     for (int i = 0; i < n; ++i)

@@ -11,9 +11,19 @@
 
 namespace world {
 
+void ReportSceneFault(std::string_view owner, std::string_view problem) {
+  std::string message(owner);
+  message += ": ";
+  message += problem;
+  bl::LogErrorOnce(message);
+}
+
 void SetShown(bl::GameObject* object, bool on, std::string_view owner, std::string_view field) {
   if (!object) {
-    bl::LogErrorOnce(std::string(owner) + ": '" + std::string(field) + "' is not set in the scene");
+    std::string problem = "'";
+    problem += field;
+    problem += "' is not set in the scene";
+    ReportSceneFault(owner, problem);
     return;
   }
   object->SetActive(on);
@@ -24,7 +34,7 @@ void SetAnimatorBool(const std::vector<bl::GameObject*>& objects, std::string_vi
   for (bl::GameObject* o : objects) {
     bl::Animator* a = o ? o->GetComponent<bl::Animator>() : nullptr;
     if (!a) {
-      bl::LogErrorOnce(std::string(owner) + ": a door animation has no animator");
+      ReportSceneFault(owner, "a door animation has no animator");
       continue;
     }
     a->SetBool(parameter, value);
@@ -35,7 +45,7 @@ void SetBusesKinematic(const std::vector<bl::GameObject*>& buses, bool on, std::
   for (bl::GameObject* bus : buses) {
     bl::Rigidbody* body = bus ? bus->GetComponent<bl::Rigidbody>() : nullptr;
     if (!body) {
-      bl::LogErrorOnce(std::string(owner) + ": a bus in 'Buses' has no rigid body");
+      ReportSceneFault(owner, "a bus in 'Buses' has no rigid body");
       continue;
     }
     body->setIsKinematic(on);

@@ -11,6 +11,9 @@ class GameObject;
 // so the rest of the level still runs.
 namespace world {
 
+// Reports a fault of the scene data once: "<owner>: <problem>".
+void ReportSceneFault(std::string_view owner, std::string_view problem);
+
 void SetShown(bl::GameObject* object, bool on, std::string_view owner, std::string_view field);
 // Sets a bool of the animation state machine on each object, in list order.
 void SetAnimatorBool(const std::vector<bl::GameObject*>& objects, std::string_view parameter,

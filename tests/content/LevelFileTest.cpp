@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                "unknown-piece.json: streets[0].pieces[1].kind: unknown piece \"bridge\" "
                "(expected straight, bend or junction)"},
         Broken{"misspelt-field.json", "misspelt-field.json: streets[0].peices: unknown field"},
+        Broken{"duplicate-field.json", "duplicate-field.json: stops[1].at: given twice"},
         Broken{"negative-length.json",
                "negative-length.json: streets[0].pieces[0].length: expected a number above 0, "
                "found -5"},
