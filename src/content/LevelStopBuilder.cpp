@@ -127,10 +127,11 @@ GameObject* CountingVolume(const std::string& name, GameObject* bay, const Stop&
   return v;
 }
 
-// A fixed camera across the road, looking at the bus in the bay.
+// A fixed camera on the pavement ahead of the bus, looking back along its door side, so the
+// passengers are seen walking to and from the door.
 GameObject* ParkingCamera(GameObject* bay, const Stop& stop) {
-  const glm::vec3 eye = World(stop, {-10.5f, -13.0f}, 6.5f);
-  const glm::vec3 look = World(stop, {0.8f, 1.5f}, 1.2f);
+  const glm::vec3 eye = World(stop, {9.0f, 17.0f}, 4.2f);
+  const glm::vec3 look = World(stop, {0.5f, 1.0f}, 1.3f);
   GameObject* cam = GameObject::Create("ParkingCamera", bay);
   cam->transform().setPosition(eye);
   cam->transform().setRotation(bl::LookRotation(look - eye));
@@ -165,7 +166,8 @@ void Decor(const Stop& stop, GameObject* parent) {
   shelter.spot.yaw = stop.spot.yaw - 90.0f;
   BuildProp(shelter, parent);
   level::Prop sign{level::PropKind::Sign, {}};
-  sign.spot.position = World(stop, {3.0f, stop.length * 0.5f - 1.0f}, kPavementY);
+  // At the back of the bay, out of the parking camera's view of the door.
+  sign.spot.position = World(stop, {3.0f, -stop.length * 0.5f + 1.0f}, kPavementY);
   sign.spot.yaw = stop.spot.yaw - 90.0f;
   BuildProp(sign, parent);
 }

@@ -62,7 +62,8 @@ LevelStopHud BuildLevelStopHud(GameObject* hud) {
   using namespace level_ui;
   LevelStopHud out;
 
-  auto& ring = MakeImage("parkingImage", hud, {0.5f, 1.0f}, {0.0f, -330.0f}, {230.0f, 230.0f},
+  // Over the road ahead, in the middle of the view, where the driver looks.
+  auto& ring = MakeImage("parkingImage", hud, {0.5f, 0.5f}, {0.0f, 170.0f}, {240.0f, 240.0f},
                          kAccent, "ring");
   ring.fillMethod = ui::FillMethod::Radial360;
   ring.fillOrigin = static_cast<int>(ui::FillOrigin::RadialTop);
@@ -73,7 +74,7 @@ LevelStopHud BuildLevelStopHud(GameObject* hud) {
 
   // Reaches the bay that is live when pressed: the button outlives the bay it served.
   auto& gate = MakeButton(
-      "OpenGateButton", hud, {1.0f, 0.5f}, {-360.0f, 60.0f}, {560.0f, 180.0f}, kGo, "OPEN DOORS",
+      "OpenGateButton", hud, {0.5f, 0.0f}, {0.0f, 150.0f}, {600.0f, 180.0f}, kGo, "OPEN DOORS",
       [] {
         if (auto* bay = GameObject::FindObjectOfType<ParkingPositionScript>())
           bay->DoorOpenButtonClicked();
@@ -82,8 +83,9 @@ LevelStopHud BuildLevelStopHud(GameObject* hud) {
   gate.gameObject().SetActive(false);
   out.openGateButton = &gate.gameObject();
 
+  // Beside the countdown.
   auto& badge =
-      MakeImage("cha", hud, {0.0f, 1.0f}, {220.0f, -330.0f}, {380.0f, 110.0f}, kHudBoard, "panel");
+      MakeImage("cha", hud, {0.5f, 1.0f}, {430.0f, -80.0f}, {380.0f, 110.0f}, kHudBoard, "panel");
   badge.raycastTarget = false;
   auto& icon = MakeImage("Icon", &badge.gameObject(), {0.0f, 0.5f}, {60.0f, 0.0f}, {70.0f, 70.0f},
                          kGo, "passenger");

@@ -1,0 +1,156 @@
+#include <cmath>
+#include <ostream>
+#include <vector>
+
+#include "CareerFixture.h"
+#include "camera/CameraDefault.h"
+#include "controls/RsetScript.h"
+#include "gameplay/complete1.h"
+#include "platform/core/MathUtil.h"
+#include "platform/store/SettingsKeys.h"
+#include "world/FinalPositionScript.h"
+#include "world/ParkingPositionScript.h"
+
+namespace e2e {
+namespace {
+
+using bl::GameObject;
+
+// Long enough for any run of the level to end.
+constexpr float kLevelLimit = 170.0f;
+
+class CareerLevel1 : public CareerFixture {};
+
+struct BusCase {
+  int bus;
+};
+
+std::ostream& operator<<(std::ostream& os, const BusCase& c) {
+  return os << "bus " << c.bus;
+}
+
+class AutopilotRun : public CareerLevel1, public testing::WithParamInterface<BusCase> {};
+
+TEST_P(AutopilotRun, CompletesTheLevelThroughBothStopsWithTimeToSpare) {
+  bl::SettingsStore::SetInt(bl::keys::SelectedBus, GetParam().bus);
+  LoadLevel1();
+  const std::string truck = "Truck" + std::to_string(GetParam().bus);
+  ASSERT_TRUE(Active("Vehicles/" + truck));
+  Autopilot(true);
+
+  // Passengers get on, one frame each, at distinct moments.
+  std::vector<int> boardings;
+  int frame = 0;
+  float endAt = -1.0f, left = 0.0f;
+  const float took = RunUntil(
+      [&] {
+        ++frame;
+        if (boardings.size() < static_cast<size_t>(ParkingPositionScript::PassengerCount))
+          boardings.push_back(frame);
+        if (endAt < 0 && Controller().endUnderway()) {
+          endAt = static_cast<float>(frame) * kDt;
+          left = Controller().currentTime;
+        }
+        return Active("GameCompleteDialog");
+      },
+      kLevelLimit);
+  ASSERT_GT(took, 0.0f) << "the autopilot did not finish; it stopped at "
+                        << bl::GameObject::FindObjectOfType<::Autopilot>()->distance() << " m";
+  EXPECT_FALSE(Active("GameFailDialog"));
+  ASSERT_EQ(boardings.size(), 3u);
+  EXPECT_LT(boardings[0], boardings[1]);
+  EXPECT_LT(boardings[1], boardings[2]);
+  EXPECT_EQ(FinalPositionScript::PassengerCount, 3) << "three got off at the final stop";
+  EXPECT_EQ(GameObject::FindPath("ParkingPosition"), nullptr) << "the first stop removed itself";
+  EXPECT_EQ(complete1::chkpoint, 3) << "every counted checkpoint on the way";
+  // A decent driver beats the clock with 20 to 30 % of it to spare.
+  const float spare = left / Controller().LevelTime;
+  EXPECT_GE(spare, 0.2f) << "ended with " << left << " s left";
+  EXPECT_LE(spare, 0.3f) << "ended with " << left << " s left";
+  Seconds(1.5f);
+  EXPECT_EQ(bl::Time::timeScale, 0.0f);
+  EXPECT_EQ(bl::SettingsStore::GetInt(bl::keys::TotalLevelsKey(1), bl::keys::TotalLevelsDefault(1)),
+            10)
+      << "Career levels are all open: finishing level 1 opens nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBus, AutopilotRun,
+                         testing::Values(BusCase{1}, BusCase{2}, BusCase{3}, BusCase{4}));
+
+TEST_F(CareerLevel1, WhenTheClockRunsOutTheFailedDialogShows) {
+  LoadLevel1();
+  Tap("OkButtonClicked");
+  EXPECT_EQ(Controller().LevelTime, 150.0f) << "the countdown comes from the level's file";
+  const float t = RunUntil([&] { return Active("GameFailDialog"); }, kLevelLimit);
+  EXPECT_NEAR(t, 152.0f, 0.2f);
+  EXPECT_FALSE(Active("GameCompleteDialog"));
+  Seconds(1.1f);
+  EXPECT_EQ(bl::Time::timeScale, 0.0f);
+}
+
+TEST_F(CareerLevel1, DrivingIntoTheRoadWorksCrashesInSlowMotionAndFails) {
+  LoadLevel1();
+  Tap("OkButtonClicked");
+  Tap("startEngin");
+  // Put the bus on the side street, 25 m short of the road works, heading for them.
+  GameObject& bus = Bus();
+  const glm::vec3 works = Obj("CrashVolume").transform().position();
+  bus.transform().setPosition(works + glm::vec3(0, 1.15f, -25.0f));
+  bus.transform().setRotation(bl::EulerToQuat({0, 0, 0}));
+  std::string why;
+  ASSERT_TRUE(bl::ui::UiAutomation::Press(Obj("SetRaceInputdown"), 1, &why)) << why;
+
+  const float crash = RunUntil([] { return bl::Time::timeScale < 1.0f; }, 20.0f);
+  ASSERT_GT(crash, 0.0f) << "the bus never reached the crash volume";
+  EXPECT_FLOAT_EQ(bl::Time::timeScale, 0.3f);
+  EXPECT_TRUE(Active("CrashVolume/PCamera"));
+  EXPECT_FALSE(Active("Main Camera"));
+  EXPECT_TRUE(Active("CrashVolume/particles"));
+  // 0.5 s of game time to the fail, 2 more to the dialog: about 8.3 s of real time.
+  const float dialog = RunUntil([&] { return Active("GameFailDialog"); }, 15.0f);
+  EXPECT_NEAR(dialog, 2.5f / 0.3f, 0.2f);
+  EXPECT_FLOAT_EQ(bl::Time::timeScale, 0.3f) << "still in slow motion behind the dialog";
+  EXPECT_TRUE(Active("CrashVolume/PCamera"));
+  bl::ui::UiAutomation::Release(Obj("SetRaceInputdown"), 1, &why);
+}
+
+TEST_F(CareerLevel1, AResetAfterARespawnCheckpointPutsTheBusThere) {
+  LoadLevel1();
+  Autopilot(true);
+  // The respawn flags 410 m along the route, after the bend and before the second junction.
+  GameObject* flags = nullptr;
+  for (GameObject* c : {GameObject::FindPath("Checkpoints")}) {
+    for (int i = 0; i < c->transform().childCount(); ++i) {
+      GameObject& o = c->transform().GetChild(i)->gameObject();
+      if (o.name() == "RespawnCheckpoint" && o.transform().position().x > 20.0f && !flags)
+        flags = &o;
+    }
+  }
+  ASSERT_NE(flags, nullptr);
+  const glm::vec3 at = flags->transform().position();
+  ASSERT_GT(RunUntil([&] { return glm::length(RsetScript::chkPointP - at) < 1e-3f; }, 80.0f), 0.0f);
+  Seconds(4.0f);
+  Autopilot(false);
+  GameObject& bus = Bus();
+  EXPECT_GT(glm::length(bus.transform().position() - at), 20.0f) << "driven on past it";
+
+  // A finger on the reset button for a frame.
+  std::string why;
+  ASSERT_TRUE(bl::ui::UiAutomation::Press(Obj("RsetDown"), 1, &why)) << why;
+  Step(1);
+  ASSERT_TRUE(bl::ui::UiAutomation::Release(Obj("RsetDown"), 1, &why)) << why;
+  Step(1);
+  EXPECT_LT(glm::length(bus.transform().position() - at), 0.05f);
+  EXPECT_NEAR(bl::DeltaAngle(bus.transform().eulerAngles().y, flags->transform().eulerAngles().y),
+              0.0f, 0.5f);
+  EXPECT_TRUE(bus.GetComponent<bl::Rigidbody>()->isKinematic()) << "held still for a moment";
+  Seconds(0.6f);
+  EXPECT_FALSE(bus.GetComponent<bl::Rigidbody>()->isKinematic());
+  // Released on its wheels at the checkpoint: it settles and stays there.
+  Seconds(2.0f);
+  EXPECT_LT(glm::length(bus.transform().position() - at), 0.3f);
+  EXPECT_NEAR(bus.transform().up().y, 1.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace e2e
