@@ -1,0 +1,173 @@
+// Drawing cost of a real Career level 1 frame (scene and HUD, as the app draws it), timed in
+// turn with the bare-GL reference frame at the same size and thread count; `ratio` is the
+// budget figure and must stay at or below 1. Two-core figures come from a second run:
+//   LP_NUM_THREADS=2 bench_render_career --benchmark_filter=/640/360/
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "content/Autopilot.h"
+#include "content/GameContent.h"
+#include "content/LevelFiles.h"
+#include "platform/app/FrameDrawer.h"
+#include "platform/audio/AssetPaths.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RunState.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/ReferenceWorkload.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/RewardedVideo.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/SpriteFactory.h"
+#include "platform/ui/UiAutomation.h"
+
+namespace {
+
+using namespace bl;
+constexpr float kDt = 1.0f / 60.0f;
+
+struct Gl {
+  std::unique_ptr<gfx::GraphicsDevice> device;
+  std::unique_ptr<gfx::Renderer> renderer;
+  std::unique_ptr<gfx::ReferenceWorkload> reference;
+  std::string error;
+  static Gl& Get() {
+    static Gl gl = [] {
+      Gl g;
+      gfx::DeviceOptions o;
+      o.offscreen = true;
+      o.vsync = false;
+      g.device = gfx::GraphicsDevice::Create(o, &g.error);
+      if (!g.device) return g;
+      const std::string font = std::string(BUSLINE_ASSET_DIR) + "/fonts/DejaVuSans.ttf";
+      g.renderer = gfx::Renderer::Create({font, 1024}, &g.error);
+      if (g.renderer) g.reference = gfx::ReferenceWorkload::Create(font, &g.error);
+      return g;
+    }();
+    return gl;
+  }
+};
+
+// The game as it ships, on an empty in-memory store, with Career level 1 driven by its
+// autopilot to a moment of the route and held there.
+class Level {
+ public:
+  static Level& Get() {
+    static Level level;
+    return level;
+  }
+  // False and a reason when the level cannot be reached.
+  bool At(float seconds, std::string& why) {
+    if (!loaded_ || seconds < clock_) {
+      if (!Load(why)) return false;
+    }
+    for (; clock_ + 0.5f * kDt < seconds; clock_ += kDt) {
+      Engine::Frame(kDt);
+      RewardedVideo::Tick(kDt);
+    }
+    return true;
+  }
+
+ private:
+  Level() {
+    SettingsStore::OpenInMemory();
+    Analytics::UseMemorySink();
+    AssetPaths::SetRoot(BUSLINE_ASSET_DIR);
+    LevelFiles::SetDirectory("");
+    ui::SpriteFactory::RegisterAll();
+    MakeGameContent().registerAll();
+  }
+  bool Load(std::string& why) {
+    SceneManager::Unload();
+    RunState::Reset();
+    loaded_ = false;
+    if (!SceneManager::LoadSceneNow("Level1")) {
+      why = "Level1 does not load: " + SceneManager::lastError();
+      return false;
+    }
+    Engine::Frame(kDt);
+    GameObject* ok = GameObject::FindPath("ObjectiveDialog/OkButtonClicked");
+    if (!ok) {
+      why = "Level1 has no ObjectiveDialog/OkButtonClicked";
+      return false;
+    }
+    if (!ui::UiAutomation::Tap(*ok, &why) || !CareerAutopilot(true, why)) return false;
+    clock_ = kDt;
+    loaded_ = true;
+    return true;
+  }
+  bool loaded_ = false;
+  float clock_ = 0.0f;
+};
+
+// Args: width, height, seconds into the level. The level is held still while both frames are
+// drawn in turn, so a machine busy with other work slows both alike.
+void BM_CareerFrameRatio(benchmark::State& state) {
+  Gl& gl = Gl::Get();
+  if (!gl.device || !gl.renderer || !gl.reference) {
+    state.SkipWithError(("no GL context: " + gl.error).c_str());
+    return;
+  }
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  std::string why;
+  if (!Level::Get().At(static_cast<float>(state.range(2)), why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  gl.device->SetSize(w, h);
+  ui::Canvas::SetScreenSize(w, h);
+  // One untimed frame so atlases and meshes of this view are made.
+  gl.device->BeginFrame();
+  app::DrawFrame(*gl.renderer, w, h);
+  gl.device->Present();
+  gl.device->Finish();
+
+  using Clock = std::chrono::steady_clock;
+  double ref = 0, ours = 0;
+  float t = 0;
+  for (auto _ : state) {
+    const auto a = Clock::now();
+    gl.device->BeginFrame();
+    gl.reference->Draw(w, h, t += 0.01f);
+    gl.device->Present();
+    gl.device->Finish();
+    const auto b = Clock::now();
+    gl.device->BeginFrame();
+    app::DrawFrame(*gl.renderer, w, h);
+    gl.device->Present();
+    gl.device->Finish();
+    const auto c = Clock::now();
+    ref += std::chrono::duration<double, std::milli>(b - a).count();
+    ours += std::chrono::duration<double, std::milli>(c - b).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  const gfx::FrameStats& st = gl.renderer->stats();
+  state.counters["reference_ms"] = ref / n;
+  state.counters["career_ms"] = ours / n;
+  state.counters["ratio"] = ours / ref;
+  state.counters["draws"] = st.drawCalls;
+  state.counters["instances"] = st.meshInstances;
+  state.counters["casters"] = st.shadowInstances;
+  state.counters["culled"] = st.culled;
+  state.counters["glyphs"] = st.glyphs;
+}
+
+// The depot at the start, the shopping street, the bend by the pond and the final stretch.
+void Spots(benchmark::internal::Benchmark* b) {
+  for (int size : {1280, 640})
+    for (int s : {3, 20, 45, 75}) b->Args({size, size * 9 / 16, s});
+}
+
+}  // namespace
+
+BENCHMARK(BM_CareerFrameRatio)
+    ->Apply(Spots)
+    ->ArgNames({"w", "h", "s"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
