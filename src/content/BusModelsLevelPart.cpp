@@ -36,7 +36,7 @@ GameObject* FindBuilt(const char* name) {
 void SetUpCamera() {
   GameObject* camera = FindBuilt("Main Camera");
   if (!camera) return;
-  if (!camera->GetComponent<bl::Camera>()) camera->AddComponent<bl::Camera>().farClipPlane = 900.0f;
+  if (!camera->GetComponent<bl::Camera>()) camera->AddComponent<bl::Camera>().farClipPlane = 560.0f;
   // Far enough behind a 15 m bus to see the road past it.
   if (auto* rig = camera->GetComponent<CameraDefault>()) {
     rig->smoothFollowSettings.distance = 15.0f;

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "content/LevelBuilderShapes.h"
 #include "content/LevelFile.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
 
 using bl::GameObject;
 using bl::gfx::BuiltinMesh;
@@ -42,6 +45,14 @@ constexpr std::array<glm::vec4, 5> kAwnings = {
     glm::vec4{0.20f, 0.35f, 0.70f, 1}, glm::vec4{0.90f, 0.60f, 0.15f, 1},
     glm::vec4{0.45f, 0.25f, 0.55f, 1}};
 
+// Flat details on a wall: the wall's own shadow covers them.
+GameObject* Detail(const std::string& name, GameObject* parent, glm::vec3 position, glm::vec3 size,
+                   glm::vec4 colour, glm::vec3 euler = glm::vec3(0.0f)) {
+  GameObject* o = Shape(name, parent, BuiltinMesh::Box, position, size, colour, euler);
+  o->GetComponent<bl::MeshRenderer>()->castShadows = false;
+  return o;
+}
+
 GameObject* Placed(const std::string& name, GameObject* parent, const level::Spot& spot) {
   return Point(name, parent, spot.position, Yaw(spot.yaw));
 }
@@ -52,34 +63,41 @@ void BuildBuilding(const level::Building& b, GameObject* parent, int index) {
   const glm::vec3 s = b.size;
   const glm::vec4 wall = kWalls[static_cast<size_t>(b.style) % kWalls.size()];
   SolidBox("Walls", house, {0, s.y * 0.5f, -s.z * 0.5f}, s, wall);
-  Shape("Roof", house, BuiltinMesh::Box, {0, s.y + 0.15f, -s.z * 0.5f},
-        {s.x + 0.4f, 0.3f, s.z + 0.4f}, wall * 0.7f + glm::vec4(0, 0, 0, 0.3f));
+  Detail("Roof", house, {0, s.y + 0.15f, -s.z * 0.5f}, {s.x + 0.4f, 0.3f, s.z + 0.4f},
+         wall * 0.7f + glm::vec4(0, 0, 0, 0.3f));
   const int storeys = std::max(1, static_cast<int>(s.y / kStorey));
   const bool shop = b.style % 3 != 0;
   for (int k = shop ? 1 : 0; k < storeys; ++k) {
     const float y = (static_cast<float>(k) + 0.55f) * kStorey;
     if (y + 0.8f > s.y) break;
-    Shape("Windows", house, BuiltinMesh::Box, {0, y, 0.02f}, {s.x - 1.6f, 1.4f, 0.08f}, kWindow);
+    Detail("Windows", house, {0, y, 0.02f}, {s.x - 1.6f, 1.4f, 0.08f}, kWindow);
   }
   if (shop) {
     const glm::vec4 awning = kAwnings[static_cast<size_t>(b.style / 7) % kAwnings.size()];
-    Shape("ShopWindow", house, BuiltinMesh::Box, {0, 1.4f, 0.03f}, {s.x - 2.0f, 2.0f, 0.08f},
-          kWindow * 1.3f + glm::vec4(0, 0, 0, -0.3f));
-    Shape("Awning", house, BuiltinMesh::Box, {0, 2.9f, 0.7f}, {s.x - 1.0f, 0.15f, 1.4f}, awning,
-          {-12.0f, 0, 0});
+    Detail("ShopWindow", house, {0, 1.4f, 0.03f}, {s.x - 2.0f, 2.0f, 0.08f},
+           glm::vec4(glm::vec3(kWindow) * 1.3f, 1.0f));
+    Detail("Awning", house, {0, 2.9f, 0.7f}, {s.x - 1.0f, 0.15f, 1.4f}, awning, {-12.0f, 0, 0});
   }
+}
+
+// A few facets are enough for a crown of leaves, and keep a street of trees cheap to draw.
+const std::shared_ptr<const bl::gfx::MeshData>& CrownMesh() {
+  static const auto mesh = bl::gfx::Primitives::Shared(bl::gfx::Primitives::Sphere(9, 6));
+  return mesh;
 }
 
 void Tree(GameObject* o) {
   SolidBox("Trunk", o, {0, 1.4f, 0}, {0.35f, 2.8f, 0.35f}, kTrunk);
-  Shape("Crown", o, BuiltinMesh::Sphere, {0, 3.8f, 0}, {3.2f, 3.0f, 3.2f}, kLeaves);
+  GameObject* crown = Point("Crown", o, {0, 3.8f, 0});
+  crown->transform().setLocalScale({3.2f, 3.0f, 3.2f});
+  crown->AddComponent<bl::MeshRenderer>(CrownMesh(), kLeaves);
 }
 
 void Lamp(GameObject* o) {
   SolidBox("Pole", o, {0, 3.0f, 0}, {0.16f, 6.0f, 0.16f}, kMetal);
   // The arm reaches out over the road (the prop faces the street).
-  Shape("Arm", o, BuiltinMesh::Box, {0, 5.9f, 0.7f}, {0.1f, 0.1f, 1.5f}, kMetal);
-  Shape("Head", o, BuiltinMesh::Box, {0, 5.8f, 1.4f}, {0.35f, 0.15f, 0.6f}, kLampGlow);
+  Detail("Arm", o, {0, 5.9f, 0.7f}, {0.1f, 0.1f, 1.5f}, kMetal);
+  Detail("Head", o, {0, 5.8f, 1.4f}, {0.35f, 0.15f, 0.6f}, kLampGlow);
 }
 
 void Bench(GameObject* o) {

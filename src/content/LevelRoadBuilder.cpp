@@ -32,7 +32,7 @@ constexpr float kLineY = 0.035f;
 constexpr float kKerbY = 0.15f;
 constexpr float kLineWidth = 0.15f;
 constexpr float kDash = 3.0f, kGap = 3.0f;
-constexpr float kBendStep = 2.0f;
+constexpr float kBendStep = 3.0f;
 
 using Offset = std::function<float(float)>;
 
@@ -120,20 +120,22 @@ class PieceMesh {
     return d;
   }
 
-  void Tri(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 n, glm::vec4 colour) {
-    // The front face's normal is (b - a) x (c - a): turn the triangle to face n.
-    if (glm::dot(glm::cross(b - a, c - a), n) < 0.0f) std::swap(b, c);
+  // Two triangles on four shared corners, turned to face n: the front face's normal is
+  // (b - a) x (c - a).
+  void Quad(glm::vec3 a0, glm::vec3 b0, glm::vec3 a1, glm::vec3 b1, glm::vec3 n, glm::vec4 c) {
     const uint32_t base = static_cast<uint32_t>(mesh_.positions.size());
-    for (const glm::vec3& p : {a, b, c}) {
+    for (const glm::vec3& p : {a0, b0, a1, b1}) {
       mesh_.positions.push_back(p);
       mesh_.normals.push_back(n);
-      mesh_.colors.push_back(colour);
+      mesh_.colors.push_back(c);
     }
-    mesh_.indices.insert(mesh_.indices.end(), {base, base + 1, base + 2});
-  }
-  void Quad(glm::vec3 a0, glm::vec3 b0, glm::vec3 a1, glm::vec3 b1, glm::vec3 n, glm::vec4 c) {
-    Tri(a0, a1, b0, n, c);
-    Tri(b0, a1, b1, n, c);
+    const bool flip = glm::dot(glm::cross(a1 - a0, b0 - a0), n) < 0.0f;
+    if (flip)
+      mesh_.indices.insert(mesh_.indices.end(),
+                           {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+    else
+      mesh_.indices.insert(mesh_.indices.end(),
+                           {base, base + 2, base + 1, base + 1, base + 2, base + 3});
   }
 
   const Street& street_;

@@ -1,6 +1,7 @@
 #include "content/LevelWorldBuilder.h"
 
 #include "content/BusModelSpecs.h"
+#include "content/LevelBatchBuilder.h"
 #include "content/LevelBuilderSceneRefs.h"
 #include "content/LevelBuilderShapes.h"
 #include "content/LevelFile.h"
@@ -21,6 +22,8 @@ using bl::GameObject;
 namespace {
 
 const glm::vec4 kGrass{0.40f, 0.58f, 0.30f, 1.0f};
+// The side of a square of ground whose unmoving shapes make one mesh.
+constexpr float kBatchCell = 120.0f;
 
 void BuildGround(const level::LevelData& data, GameObject* root) {
   const float h = data.GroundHalfSize();
@@ -77,6 +80,13 @@ GameObject* BuildLevelWorld(const level::LevelData& data, const std::string& roo
   BuildHazards(data, refs, root);
   BuildStops(data, refs, root);
   BuildTraffic(data, root);
+  // What never moves or hides is drawn as a few large meshes.
+  BatchStaticShapes(
+      {root->transform().Find("Streets") ? &root->transform().Find("Streets")->gameObject()
+                                         : nullptr,
+       &root->transform().Find("Buildings")->gameObject(),
+       &root->transform().Find("Props")->gameObject()},
+      kBatchCell);
   PlaceBuses(data, refs);
   GiveCountdown(data, refs);
   return root;
