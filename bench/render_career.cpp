@@ -17,8 +17,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RunState.h"
 #include "platform/render/GraphicsDevice.h"
+#include "platform/render/Light.h"
 #include "platform/render/ReferenceWorkload.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/RewardedVideo.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/SpriteFactory.h"
 #include "platform/ui/UiAutomation.h"
+#include "platform/ui/UiRenderer.h"
 
 namespace {
 
@@ -164,10 +167,47 @@ void Spots(benchmark::internal::Benchmark* b) {
     for (int s : {3, 20, 45, 75}) b->Args({size, size * 9 / 16, s});
 }
 
+// Where a frame's time goes, to find what to make cheaper (not a budget figure: absolute times
+// drift with the machine's load). Parts: 0 the whole frame, 1 without shadows, 2 the scene
+// without the HUD, 3 the HUD alone, 4 an empty frame.
+void BM_CareerFrameParts(benchmark::State& state) {
+  Gl& gl = Gl::Get();
+  if (!gl.device || !gl.renderer) {
+    state.SkipWithError(("no GL context: " + gl.error).c_str());
+    return;
+  }
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  std::string why;
+  if (!Level::Get().At(static_cast<float>(state.range(2)), why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  const int part = static_cast<int>(state.range(3));
+  gl.device->SetSize(w, h);
+  ui::Canvas::SetScreenSize(w, h);
+  for (Light* l : Light::Live()) l->shadows = part != 1;
+  for (auto _ : state) {
+    gl.device->BeginFrame();
+    gl.renderer->BeginFrame(w, h);
+    if (part <= 2) SceneRenderer::Draw(*gl.renderer);
+    if (part <= 1 || part == 3) ui::UiRenderer::Draw(*gl.renderer);
+    gl.renderer->EndFrame();
+    gl.device->Present();
+    gl.device->Finish();
+  }
+  for (Light* l : Light::Live()) l->shadows = true;
+}
+
 }  // namespace
 
 BENCHMARK(BM_CareerFrameRatio)
     ->Apply(Spots)
     ->ArgNames({"w", "h", "s"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_CareerFrameParts)
+    ->ArgsProduct({{1280}, {720}, {3}, {0, 1, 2, 3, 4}})
+    ->ArgsProduct({{640}, {360}, {3}, {0, 1, 2, 3, 4}})
+    ->ArgNames({"w", "h", "s", "part"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

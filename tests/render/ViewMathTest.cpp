@@ -58,5 +58,31 @@ TEST(FrustumTest, SpheresInsideTouchingAndOutside) {
   EXPECT_TRUE(f.IntersectsSphere({50, 0, 10}, 45)) << "big enough to reach in";
 }
 
+// A caster's shadow runs along the light from it: what lies outside the view but whose shadow
+// falls into it must stay; what the light carries further away can go.
+TEST(FrustumTest, SweptSpheresKeepCastersWhoseShadowEntersTheView) {
+  CameraView v;  // at the origin facing +Z
+  v.farClip = 60;
+  const Frustum f(ViewMath::Projection(v, 16.0f / 9.0f) * ViewMath::View(v.position, v.rotation));
+  const glm::vec3 down(0, -1, 0), forward(0, 0, 1), slant = glm::normalize(glm::vec3(1, -1, 0));
+  struct Case {
+    glm::vec3 centre;
+    glm::vec3 light;
+    bool kept;
+    const char* what;
+  } cases[] = {
+      {{0, 0, 20}, down, true, "inside the view"},
+      {{0, 80, 20}, down, true, "high above the view, lit from above"},
+      {{0, -80, 20}, down, false, "below the view, its shadow going further down"},
+      {{0, 0, -20}, down, false, "behind the camera"},
+      {{0, 0, -20}, forward, true, "behind the camera, light shining into the view"},
+      {{-60, 40, 20}, slant, true, "up and to the left, light slanting into the view"},
+      {{60, 40, 20}, slant, false, "to the right, light slanting further right"},
+      {{0, 0, 90}, forward, false, "past the shadowed distance, light going further"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(f.IntersectsSweptSphere(c.centre, 1.0f, c.light), c.kept) << c.what;
+}
+
 }  // namespace
 }  // namespace bl::gfx

@@ -25,4 +25,11 @@ bool Frustum::IntersectsSphere(const glm::vec3& c, float r) const {
   return true;
 }
 
+bool Frustum::IntersectsSweptSphere(const glm::vec3& c, float r, const glm::vec3& d) const {
+  // Outside one plane and moving no closer to it: outside for good.
+  for (const auto& p : planes_)
+    if (glm::dot(glm::vec3(p), c) + p.w < -r && glm::dot(glm::vec3(p), d) <= 0.0f) return false;
+  return true;
+}
+
 }  // namespace bl::gfx

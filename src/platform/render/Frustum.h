@@ -8,6 +8,11 @@ class Frustum {
  public:
   explicit Frustum(const glm::mat4& viewProjection);
   bool IntersectsSphere(const glm::vec3& centre, float radius) const;
+  // Whether a sphere, dragged without end along direction, ever meets the frustum (a shadow
+  // caster and the shadow it throws). May say yes for a few that miss; never no for one that
+  // meets.
+  bool IntersectsSweptSphere(const glm::vec3& centre, float radius,
+                             const glm::vec3& direction) const;
 
  private:
   glm::vec4 planes_[6];

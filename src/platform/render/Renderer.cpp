@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/core/Log.h"
@@ -39,13 +40,15 @@ struct Renderer::Impl {
   TextBlock textScratch;
 
   int width = 1, height = 1;
-  GLint target = 0;  // framebuffer the frame draws into
+  GLint target = 0;           // framebuffer the frame draws into
+  bool clearPending = false;  // the frame's black clear has not been issued yet
   DirectionalLight light;
   glm::vec3 ambient{0.45f, 0.47f, 0.52f};
   Fog fog;
   std::vector<MeshInstance> instances;
   std::vector<uint32_t> opaque, blended, casters;
-  std::vector<float> sortKeys;
+  std::vector<float> sortKeys;     // per instance, this view's distance from the camera
+  std::vector<float> meshNearest;  // per mesh id, its nearest instance in this view
   FrameStats building, last;
 
   ~Impl() {
@@ -97,6 +100,57 @@ struct Renderer::Impl {
     });
   }
 
+  // Near meshes first so the rasteriser's depth test throws away what they hide before it is
+  // shaded: each mesh's instances near to far, meshes by their nearest instance. Needs
+  // sortKeys (distance from the camera) filled for the listed instances.
+  void NearFirst(std::vector<uint32_t>& order) {
+    if (order.size() < 2) return;
+    meshNearest.assign(meshes.size() + 1, std::numeric_limits<float>::max());
+    for (uint32_t i : order)
+      meshNearest[instances[i].mesh] = std::min(meshNearest[instances[i].mesh], sortKeys[i]);
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+      const MeshId ma = instances[a].mesh, mb = instances[b].mesh;
+      if (ma != mb)
+        return meshNearest[ma] != meshNearest[mb] ? meshNearest[ma] < meshNearest[mb] : ma < mb;
+      return sortKeys[a] != sortKeys[b] ? sortKeys[a] < sortKeys[b] : a < b;
+    });
+  }
+
+  // Smaller than a pixel across: not worth its triangles (it would flicker in and out anyway).
+  static bool Speck(float radius, float distance, float pixelsPerMetre) {
+    return pixelsPerMetre > 0.0f && distance > radius &&
+           2.0f * radius * pixelsPerMetre < kSpeckPixels * distance;
+  }
+  static constexpr float kSpeckPixels = 1.0f;
+
+  // A shadow texel no finer than needed: halve the map while it keeps 1.4 texels per row of
+  // the frame, so a small target does not pay for a large map's fill.
+  int ShadowMapSizeFor(int frameHeight) const {
+    int size = std::clamp(options.shadowMapSize, ShadowMap::kMinSize, ShadowMap::kMaxSize);
+    while (size / 2 >= ShadowMap::kMinSize && static_cast<float>(size / 2) >= 1.4f * frameHeight)
+      size /= 2;
+    return size;
+  }
+
+  // Issues the frame's clear if no view has drawn yet; a view over the whole frame makes it
+  // in its own colour (a sky view paints every pixel it covers anyway).
+  // True when it cleared for the view.
+  bool ClearTarget(const CameraView* fullView) {
+    if (!clearPending) return false;
+    clearPending = false;
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (fullView && fullView->clear == ClearMode::Color)
+      glClearColor(fullView->clearColor.r, fullView->clearColor.g, fullView->clearColor.b, 1.0f);
+    else if (fullView)
+      glClearColor(fullView->skyHorizon.r, fullView->skyHorizon.g, fullView->skyHorizon.b, 1.0f);
+    else
+      glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return fullView != nullptr;
+  }
+
   void DrawView(const CameraView& view);
 };
 
@@ -140,8 +194,9 @@ void Renderer::BeginFrame(int width, int height) {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The clear waits for the first view (or the end of the frame): a software rasteriser that
+  // meets it before the shadow pass would clear and store the whole image, then load it back.
+  s.clearPending = true;
 }
 
 int Renderer::width() const {
@@ -229,10 +284,19 @@ void Renderer::Impl::DrawView(const CameraView& view) {
   opaque.clear();
   blended.clear();
   casters.clear();
+  // Pixels per metre at one metre away: what a bounding sphere covers on screen.
+  const float pixelsPerMetre =
+      view.orthographic
+          ? 0.0f
+          : static_cast<float>(vh) / (2.0f * std::tan(glm::radians(view.fieldOfView) * 0.5f));
+  sortKeys.resize(instances.size());
   for (uint32_t i = 0; i < instances.size(); ++i) {
     const MeshInstance& in = instances[i];
     if (!(in.layerBit & view.cullingMask)) continue;
-    if (!frustum.IntersectsSphere(glm::vec3(in.sphere), in.sphere.w)) {
+    const float distance = glm::length(glm::vec3(in.sphere) - view.position);
+    sortKeys[i] = distance;
+    if (!frustum.IntersectsSphere(glm::vec3(in.sphere), in.sphere.w) ||
+        Speck(in.sphere.w, distance, pixelsPerMetre)) {
       ++building.culled;
       continue;
     }
@@ -241,7 +305,7 @@ void Renderer::Impl::DrawView(const CameraView& view) {
     else
       opaque.push_back(i);
   }
-  GroupByMesh(opaque);
+  NearFirst(opaque);
   // Far to near so blended meshes mix over what lies behind them.
   std::sort(blended.begin(), blended.end(), [&](uint32_t a, uint32_t b) {
     return glm::dot(glm::vec3(instances[a].sphere) - view.position, camForward) >
@@ -263,12 +327,22 @@ void Renderer::Impl::DrawView(const CameraView& view) {
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
   if (light.enabled && light.shadows && light.shadowStrength > 0.0f && !view.orthographic) {
+    shadowMap.Resize(ShadowMapSizeFor(height));
     const glm::mat4 lightVP = ShadowMap::FitLight(view, aspect, light, shadowMap.size());
     const Frustum lightFrustum(lightVP);
+    // Only casters whose shadow can land in the part of the view that shows shadows: the
+    // map's square also reaches behind the camera and beside the view.
+    CameraView slice = view;
+    slice.farClip = std::max(std::min(view.farClip, light.shadowDistance), view.nearClip + 0.1f);
+    const Frustum shadowed(ViewMath::Projection(slice, aspect) *
+                           ViewMath::View(view.position, view.rotation));
     for (uint32_t i = 0; i < instances.size(); ++i) {
       const MeshInstance& in = instances[i];
-      if (in.castShadows && (in.layerBit & view.cullingMask) && in.color.a >= 0.5f &&
-          lightFrustum.IntersectsSphere(glm::vec3(in.sphere), in.sphere.w))
+      if (!in.castShadows || !(in.layerBit & view.cullingMask) || in.color.a < 0.5f) continue;
+      const glm::vec3 c(in.sphere);
+      if (lightFrustum.IntersectsSphere(c, in.sphere.w) &&
+          shadowed.IntersectsSweptSphere(c, in.sphere.w, dir) &&
+          !Speck(in.sphere.w, sortKeys[i], pixelsPerMetre))
         casters.push_back(i);
     }
     GroupByMesh(casters);
@@ -296,12 +370,15 @@ void Renderer::Impl::DrawView(const CameraView& view) {
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  const bool wholeFrame = x0 == 0 && yTop == 0 && vw == width && vh == height;
+  const bool cleared = ClearTarget(wholeFrame ? &view : nullptr);
   const int glY = height - yBottom;
   glViewport(x0, glY, vw, vh);
   glEnable(GL_SCISSOR_TEST);
   glScissor(x0, glY, vw, vh);
   glDepthMask(GL_TRUE);
-  if (view.clear == ClearMode::Color) {
+  if (cleared) {
+  } else if (view.clear == ClearMode::Color) {
     glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else {
@@ -442,6 +519,7 @@ Font* Renderer::font() const {
 void Renderer::EndFrame() {
   auto& s = *impl_;
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(s.target));
+  s.ClearTarget(nullptr);  // a frame with no view
   glViewport(0, 0, s.width, s.height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

@@ -9,7 +9,7 @@
 namespace bl::gfx {
 
 bool ShadowMap::Init(int size, std::string* error) {
-  size_ = std::clamp(size, 256, 4096);
+  size_ = std::clamp(size, kMinSize, kMaxSize);
   glGenTextures(1, &depthTexture_);
   glBindTexture(GL_TEXTURE_2D, depthTexture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT,
@@ -35,6 +35,16 @@ bool ShadowMap::Init(int size, std::string* error) {
     return false;
   }
   return true;
+}
+
+void ShadowMap::Resize(int size) {
+  size = std::clamp(size, kMinSize, kMaxSize);
+  if (size == size_ || !depthTexture_) return;
+  size_ = size;
+  glBindTexture(GL_TEXTURE_2D, depthTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void ShadowMap::Release() {

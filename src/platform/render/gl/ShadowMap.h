@@ -10,7 +10,10 @@ namespace bl::gfx {
 // Depth from the sun over the part of the view that receives shadows.
 class ShadowMap {
  public:
+  static constexpr int kMinSize = 256, kMaxSize = 4096;
   bool Init(int size, std::string* error);
+  // Gives the map a new side (clamped to kMinSize..kMaxSize); its contents are lost.
+  void Resize(int size);
   void Release();
   int size() const { return size_; }
   GLuint texture() const { return depthTexture_; }
