@@ -9,6 +9,7 @@
 
 #include "content/Autopilot.h"
 #include "content/GameContent.h"
+#include "content/LevelCareerBuilder.h"
 #include "content/LevelFiles.h"
 #include "content/LevelWorldBuilder.h"
 #include "platform/audio/AssetPaths.h"
@@ -62,7 +63,24 @@ void LoadLevel(int cars) {
   if (GameObject* ok = GameObject::FindPath("OkButtonClicked")) ui::UiAutomation::Tap(*ok, &tapWhy);
   CareerAutopilot(true, why);
   for (int i = 0; i < kWarmFrames; ++i) Engine::Frame(kDt);
+  // The level as it ships, for whatever runs next.
+  RegisterCareerLevels();
 }
+
+// Entering the level, warm: the file read and checked, the scene and the world built, every
+// object woken. The budget for any scene is 50 ms.
+void BM_LoadLevel1(benchmark::State& state) {
+  RegisterOnce();
+  SettingsStore::OpenInMemory();
+  for (auto _ : state) {
+    SceneManager::LoadSceneNow("Level1");
+    state.PauseTiming();
+    SceneManager::Unload();
+    RunState::Reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LoadLevel1)->Unit(benchmark::kMillisecond);
 
 int TrafficCount() {
   GameObject* t = GameObject::FindPath("Traffic");

@@ -65,6 +65,8 @@ void Street::Layout() {
     d += p.Length();
   }
   length_ = d;
+  centre_.clear();
+  for (const glm::vec3& q : Polyline(0.0f, length_, 0.0f, 1.0f)) centre_.push_back({q.x, q.z});
 }
 
 int Street::PieceAt(float distance) const {

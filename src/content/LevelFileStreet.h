@@ -77,6 +77,8 @@ class Street {
 
  private:
   float length_ = 0.0f;
+  // The centre line as points a metre apart at most, for distance queries.
+  std::vector<glm::vec2> centre_;
 };
 
 }  // namespace level

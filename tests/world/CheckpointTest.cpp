@@ -1,4 +1,5 @@
 #include <array>
+#include <ostream>
 
 #include "WorldFixture.h"
 #include "controls/RsetScript.h"
@@ -91,6 +92,10 @@ struct Reentry {
   bool own;   // chkPoint is the checkpoint itself
   int after;  // count after two passes
 };
+
+std::ostream& operator<<(std::ostream& os, const Reentry& r) {
+  return os << r.name;
+}
 
 class CountedReentry : public CheckpointTest, public testing::WithParamInterface<Reentry> {};
 
