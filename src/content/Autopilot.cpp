@@ -64,20 +64,18 @@ bool Autopilot::FindBus() {
   if (!bridge_ || !bridge_->target) return false;
   body_ = bridge_->GetComponent<bl::Rigidbody>();
   const bl::VehicleTuning& t = bridge_->target->tuning();
-  float front = -1e9f, rear = 1e9f;
-  for (const bl::WheelSpec& w : t.wheels) {
-    if (w.front) front = std::max(front, w.connection.z);
-    if (w.driven) rear = std::min(rear, w.connection.z);
-  }
-  // A tandem pair turns about the middle between its axles.
-  float rearSum = 0.0f;
+  // The bus turns about the middle of its rear wheels (of both axles of a tandem).
+  float front = 0.0f, rearSum = 0.0f;
   int rearCount = 0;
-  for (const bl::WheelSpec& w : t.wheels)
-    if (!w.front) {
+  for (const bl::WheelSpec& w : t.wheels) {
+    if (w.front) {
+      front = w.connection.z;
+    } else {
       rearSum += w.connection.z;
       ++rearCount;
     }
-  rearAxle_ = rearCount ? rearSum / static_cast<float>(rearCount) : rear;
+  }
+  rearAxle_ = rearCount ? rearSum / static_cast<float>(rearCount) : 0.0f;
   wheelbase_ = front - rearAxle_;
   halfLength_ = t.chassisHalfExtents.z;
   maxSteer_ = t.maxSteerAngle;

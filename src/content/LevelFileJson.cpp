@@ -1,7 +1,6 @@
 #include "content/LevelFileJson.h"
 
 #include <cmath>
-#include <cstring>
 #include <sstream>
 
 namespace level {

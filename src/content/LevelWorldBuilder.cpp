@@ -32,9 +32,8 @@ void BuildGround(const level::LevelData& data, GameObject* root) {
   // A triangle mesh: wheel rays stay exact over the whole town.
   ground->AddComponent<bl::MeshCollider>().SetMesh({{-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h}},
                                                    {0, 1, 2, 0, 2, 3});
-  auto* grass = level_build::Shape("Grass", ground, bl::gfx::BuiltinMesh::Plane, {0, 0, 0},
-                                   {2.0f * h, 1.0f, 2.0f * h}, kGrass);
-  (void)grass;
+  level_build::Shape("Grass", ground, bl::gfx::BuiltinMesh::Plane, {0, 0, 0},
+                     {2.0f * h, 1.0f, 2.0f * h}, kGrass);
 }
 
 void Atmosphere() {
