@@ -8,6 +8,7 @@
 #include "gameplay/complete1.h"
 #include "platform/core/MathUtil.h"
 #include "platform/store/SettingsKeys.h"
+#include "platform/ui/Image.h"
 #include "world/FinalPositionScript.h"
 #include "world/ParkingPositionScript.h"
 
@@ -111,6 +112,25 @@ TEST_F(CareerLevel1, DrivingIntoTheRoadWorksCrashesInSlowMotionAndFails) {
   EXPECT_NEAR(dialog, 2.5f / 0.3f, 0.2f);
   EXPECT_FLOAT_EQ(bl::Time::timeScale, 0.3f) << "still in slow motion behind the dialog";
   EXPECT_TRUE(Active("CrashVolume/PCamera"));
+  bl::ui::UiAutomation::Release(Obj("SetRaceInputdown"), 1, &why);
+}
+
+TEST_F(CareerLevel1, LeavingTheRoadIntoThePondFailsTheLevelAtOnce) {
+  LoadLevel1();
+  Tap("OkButtonClicked");
+  Tap("startEngin");
+  // Off the road beside the S-bend, heading for the water.
+  GameObject& bus = Bus();
+  const bl::Transform& pond = Obj("FailVolume").transform();
+  bus.transform().setPosition(pond.TransformPoint({-20.0f, 0.0f, 0.0f}) + glm::vec3(0, 1.15f, 0));
+  bus.transform().setRotation(pond.rotation() * bl::EulerToQuat({0, 90.0f, 0}));
+  std::string why;
+  ASSERT_TRUE(bl::ui::UiAutomation::Press(Obj("SetRaceInputdown"), 1, &why)) << why;
+  const float failed = RunUntil([&] { return Controller().endUnderway(); }, 20.0f);
+  ASSERT_GT(failed, 0.0f) << "the bus never reached the water";
+  EXPECT_TRUE(Obj("failImg").GetComponent<bl::ui::Image>()->enabled()) << "failed, not won";
+  Seconds(2.1f);
+  EXPECT_TRUE(Active("GameFailDialog"));
   bl::ui::UiAutomation::Release(Obj("SetRaceInputdown"), 1, &why);
 }
 
