@@ -20,22 +20,27 @@ uniform mat4 uShadowMatrix;  // world to shadow-map texture space (0..1), orthog
 uniform float uNormalOffset;
 uniform vec3 uCameraPos;
 uniform vec3 uCameraForward;
-out vec3 vNormal;
+uniform vec3 uToLight;
 out vec4 vColor;
+out float vNdl;
 out vec3 vShadow;
 out float vDepth;
 void main() {
-  mat4 m = mat4(aM0, aM1, aM2, aM3);
-  vec4 w = m * vec4(aPos, 1.0);
-  // Inverse-transpose of a rotation-and-scale matrix without building it.
-  vec3 s = vec3(dot(aM0.xyz, aM0.xyz), dot(aM1.xyz, aM1.xyz), dot(aM2.xyz, aM2.xyz));
-  vec3 n = normalize(mat3(m) * (aNormal / max(s, vec3(1e-12))));
-  vNormal = n;
+  // Columns of an affine world matrix; their w carries 1 / squared scale of that axis (set
+  // on the CPU), which makes the normal's inverse-transpose a scaled copy of the same columns.
+  vec3 p = aM0.xyz * aPos.x + aM1.xyz * aPos.y + aM2.xyz * aPos.z + aM3.xyz;
+  vec4 w = vec4(p, 1.0);
+  vec3 n = aM0.xyz * (aNormal.x * aM0.w) + aM1.xyz * (aNormal.y * aM1.w) +
+           aM2.xyz * (aNormal.z * aM2.w);
+  n *= inversesqrt(max(dot(n, n), 1e-24));
+  // Lambert per vertex: exact on the flat faces most shapes have, and one value for the
+  // rasteriser to carry instead of a normal.
+  vNdl = max(dot(n, uToLight), 0.0);
   vColor = aColor * aTint;
   // Depth along the view axis is affine in world space, so it interpolates exactly even
   // across a huge ground triangle (a per-vertex distance would not).
-  vDepth = dot(w.xyz - uCameraPos, uCameraForward);
-  vShadow = (uShadowMatrix * vec4(w.xyz + n * uNormalOffset, 1.0)).xyz;
+  vDepth = dot(p - uCameraPos, uCameraForward);
+  vShadow = (uShadowMatrix * vec4(p + n * uNormalOffset, 1.0)).xyz;
   gl_Position = uViewProj * w;
 }
 )";
@@ -43,11 +48,10 @@ void main() {
 const char* kLitFragment = R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
-in vec3 vNormal;
 in vec4 vColor;
+in float vNdl;
 in vec3 vShadow;
 in float vDepth;
-uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform sampler2DShadow uShadowMap;
@@ -66,8 +70,7 @@ float Lit() {
 }
 
 void main() {
-  vec3 n = normalize(vNormal);
-  float ndl = max(dot(n, uToLight), 0.0);
+  float ndl = vNdl;
   float shade = 1.0;
   if (uShadowStrength > 0.0 && ndl > 0.0) {
     float fade = smoothstep(0.8 * uShadowDistance, uShadowDistance, vDepth);
@@ -86,7 +89,10 @@ layout(location = 4) in vec4 aM1;
 layout(location = 5) in vec4 aM2;
 layout(location = 6) in vec4 aM3;
 uniform mat4 uLightViewProj;
-void main() { gl_Position = uLightViewProj * (mat4(aM0, aM1, aM2, aM3) * vec4(aPos, 1.0)); }
+void main() {
+  gl_Position = uLightViewProj * vec4(aM0.xyz * aPos.x + aM1.xyz * aPos.y + aM2.xyz * aPos.z +
+                                      aM3.xyz, 1.0);
+}
 )";
 
 const char* kDepthFragment = R"(#version 300 es
@@ -130,8 +136,15 @@ void MeshPass::Release() {
 
 void MeshPass::Upload(const std::vector<MeshInstance>& all, const std::vector<uint32_t>& order) {
   scratch_.resize(order.size());
-  for (size_t i = 0; i < order.size(); ++i)
-    scratch_[i] = {all[order[i]].world, all[order[i]].color};
+  for (size_t i = 0; i < order.size(); ++i) {
+    GpuInstance& g = scratch_[i];
+    g = {all[order[i]].world, all[order[i]].color};
+    // The shaders read an affine matrix; the spare w of each axis carries its 1 / scale^2.
+    for (int c = 0; c < 3; ++c) {
+      const float s2 = glm::dot(glm::vec3(g.world[c]), glm::vec3(g.world[c]));
+      g.world[c].w = s2 > 1e-24f ? 1.0f / s2 : 0.0f;
+    }
+  }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const size_t bytes = scratch_.size() * sizeof(GpuInstance);
   if (bytes > capacity_) capacity_ = std::max(bytes, capacity_ * 2);
