@@ -122,6 +122,7 @@ struct Renderer::Impl {
            2.0f * radius * pixelsPerMetre < kSpeckPixels * distance;
   }
   static constexpr float kSpeckPixels = 1.0f;
+  static constexpr float kFloorKey = 1e7f;
 
   // A shadow texel no finer than needed: halve the map while it keeps 1.4 texels per row of
   // the frame, so a small target does not pay for a large map's fill.
@@ -294,7 +295,9 @@ void Renderer::Impl::DrawView(const CameraView& view) {
     const MeshInstance& in = instances[i];
     if (!(in.layerBit & view.cullingMask)) continue;
     const float distance = glm::length(glm::vec3(in.sphere) - view.position);
-    sortKeys[i] = distance;
+    // What the camera stands inside (the ground, the road under it) hides little and lies
+    // under everything: it sorts after the rest.
+    sortKeys[i] = distance > in.sphere.w ? distance : kFloorKey + in.sphere.w;
     if (!frustum.IntersectsSphere(glm::vec3(in.sphere), in.sphere.w) ||
         Speck(in.sphere.w, distance, pixelsPerMetre)) {
       ++building.culled;
@@ -342,7 +345,7 @@ void Renderer::Impl::DrawView(const CameraView& view) {
       const glm::vec3 c(in.sphere);
       if (lightFrustum.IntersectsSphere(c, in.sphere.w) &&
           shadowed.IntersectsSweptSphere(c, in.sphere.w, dir) &&
-          !Speck(in.sphere.w, sortKeys[i], pixelsPerMetre))
+          !Speck(in.sphere.w, glm::length(c - view.position), pixelsPerMetre))
         casters.push_back(i);
     }
     GroupByMesh(casters);
