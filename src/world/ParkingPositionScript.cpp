@@ -1,15 +1,9 @@
 #include "world/ParkingPositionScript.h"
 
-#include <algorithm>
-#include <string>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/RunState.h"
 #include "platform/physics/Collider.h"
-#include "platform/time/Time.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/Image.h"
-#include "platform/vehicle/PathMover.h"
+#include "world/BayLogic.h"
 #include "world/WorldSceneData.h"
 
 BL_STATIC_FIELD(int, ParkingPositionScript::PassengerCount, 0)
@@ -33,63 +27,31 @@ void ParkingPositionScript::Awake() {
 void ParkingPositionScript::OnTriggerEnter(bl::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
   isInParkingPosition = true;
-  world::SetShown(parkingImage ? &parkingImage->gameObject() : nullptr, true, kName,
-                  "parkingImage");
+  world::bay::ShowIndicator(parkingImage, kName);
 }
 
 void ParkingPositionScript::OnTriggerExit(bl::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
   isInParkingPosition = false;
-  if (!parkingImage) return;
-  parkingImage->setFillAmount(0.0f);
-  parkingImage->gameObject().SetActive(false);
+  world::bay::ClearIndicator(parkingImage);
 }
 
 void ParkingPositionScript::Update() {
-  if (isInParkingPosition) {
-    if (!parkingImage) {
-      world::ReportSceneFault(kName, "'parkingImage' is not set in the scene");
-    } else if (parkingImage->fillAmount() < 1.0f && !isReadyTostartParking) {
-      parkingImage->setFillAmount(parkingImage->fillAmount() + bl::Time::deltaTime());
-    } else if (parkingImage->fillAmount() >= 1.0f && !isReadyTostartParking) {
-      ActivateParking();
-    }
-  }
+  if (isInParkingPosition && world::bay::FillIndicator(parkingImage, isReadyTostartParking, kName))
+    ActivateParking();
   if (PassengerCount == kPassengers && !isPassengerIsInTheBus) closegateanim();
 }
 
 void ParkingPositionScript::ActivateParking() {
-  if (parkingImage) parkingImage->setFillAmount(0.0f);
   isReadyTostartParking = true;
-  const glm::vec3 bay = transform().position();
-  const glm::quat facing = transform().rotation();
-  for (bl::GameObject* bus : Buses) {
-    if (!bus) continue;
-    bl::Transform& t = bus->transform();
-    t.setPosition({bay.x, t.position().y, bay.z});
-    t.setRotation(facing);
-  }
-  world::SetBusesKinematic(Buses, true, kName);
-  world::SetShown(MainCamera, false, kName, "MainCamera");
-  world::SetShown(ParkingCamera, true, kName, "ParkingCamera");
+  world::bay::LockBuses(transform(), Buses, parkingImage, MainCamera, ParkingCamera, kName);
   world::SetShown(OpenGateButton, true, kName, "OpenGateButton");
-  if (transform().childCount() > 0) transform().GetChild(0)->gameObject().SetActive(false);
+  world::bay::HideMarker(transform());
 }
 
 void ParkingPositionScript::DoorOpenButtonClicked() {
   world::SetAnimatorBool(busanim, "open", true, kName);
-  bl::Transform* group = transform().Find("Characters");
-  if (!group) {
-    world::ReportSceneFault(kName, "the bay has no child named 'Characters'");
-  } else {
-    const int n = std::min(kPassengers, group->childCount());
-    for (int i = 0; i < n; ++i)
-      if (auto* mover = group->GetChild(i)->gameObject().GetComponent<bl::PathMover>())
-        mover->setEnabled(true);
-    for (int i = 0; i < n; ++i)
-      if (auto* anim = group->GetChild(i)->gameObject().GetComponent<bl::Animator>())
-        anim->SetBool("walk", true);
-  }
+  world::bay::StartPassengers(transform(), kName);
   world::SetShown(OpenGateButton, false, kName, "OpenGateButton");
 }
 
