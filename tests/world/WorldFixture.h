@@ -3,45 +3,24 @@
 
 #include <string>
 
-#include "common/SceneFixture.h"
+#include "common/GameRunFixture.h"
 #include "content/LevelScene.h"
-#include "gameplay/GameplayScript.h"
-#include "platform/audio/AssetPaths.h"
-#include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/services/Analytics.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
-#include "platform/ui/Canvas.h"
 
 namespace world_test {
 
-// A Career level scene (controller, level UI, camera) on a fresh run with an empty store, into
-// which a test puts the bays and checkpoints it needs. Frames are 1/60 s.
-class WorldFixture : public bl::test::SceneFixture {
+// A Career level scene (controller, level UI, camera) on a fresh run, into which a test puts
+// the bays and checkpoints it needs.
+class WorldFixture : public bl::test::GameRunFixture {
  protected:
-  static constexpr float kDt = 1.0f / 60.0f;
-
   void SetUp() override {
-    SceneFixture::SetUp();
-    bl::SettingsStore::ResetForTests();
-    bl::SettingsStore::OpenInMemory();
-    bl::Analytics::UseMemorySink();
-    bl::Analytics::Clear();
-    bl::AssetPaths::SetRoot(BUSLINE_ASSET_DIR);
-    bl::ui::Canvas::SetScreenSize(1920, 1080);
+    GameRunFixture::SetUp();
     RegisterLevelScenes();
     ASSERT_TRUE(bl::SceneManager::LoadSceneNow("Level1")) << bl::SceneManager::lastError();
     Step(1);
   }
-
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) bl::Engine::Frame(kDt);
-  }
-  void Seconds(float s) { Step(static_cast<int>(s / kDt + 0.5f)); }
-
-  GameplayScript& Controller() { return *bl::GameObject::FindObjectOfType<GameplayScript>(); }
 
   // A body held by its transform (so moving it is exact) that sets trigger volumes off.
   static bl::GameObject* Body(const std::string& name, const std::string& tag, glm::vec3 pos,
