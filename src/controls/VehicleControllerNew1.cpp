@@ -32,28 +32,3 @@ void VehicleControllerNew1::Update() {
   if (bl::GameObject* body = bodies[n - 1]) body->SetActive(true);
   drive_buttons::FollowBus(n - 1, com, FIX, Top, truckS);
 }
-
-void VehicleControllerNew1::Racedown() {
-  drive_buttons::SetThrottle(1.0f);
-}
-void VehicleControllerNew1::Raceup() {
-  drive_buttons::SetThrottle(0.0f);
-}
-void VehicleControllerNew1::Revrsedown() {
-  drive_buttons::SetThrottle(-1.0f);
-}
-void VehicleControllerNew1::Revrseup() {
-  drive_buttons::SetThrottle(0.0f);
-}
-void VehicleControllerNew1::lftdown() {
-  drive_buttons::SetSteering(-1.0f);
-}
-void VehicleControllerNew1::lfteup() {
-  drive_buttons::SetSteering(0.0f);
-}
-void VehicleControllerNew1::rgtdown() {
-  drive_buttons::SetSteering(1.0f);
-}
-void VehicleControllerNew1::rgteup() {
-  drive_buttons::SetSteering(0.0f);
-}

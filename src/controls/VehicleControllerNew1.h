@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/Behaviour.h"
+#include "controls/DriveButtonController.h"
 
 namespace bl {
 class GameObject;
@@ -11,7 +11,7 @@ class Transform;
 // Brings the bus chosen in the showroom (one of four) into the level and keeps the camera and
 // the gameplay controller pointed at it; offers the press and release handlers of the drive
 // buttons for the button-driven vehicle physics.
-class VehicleControllerNew1 : public bl::Behaviour {
+class VehicleControllerNew1 : public DriveButtonController {
  public:
   bl::GameObject* Truck1 = nullptr;
   bl::GameObject* Truck2 = nullptr;
@@ -27,13 +27,4 @@ class VehicleControllerNew1 : public bl::Behaviour {
   void Start() override;
   void Update() override;
   void truck();
-
-  void Racedown();
-  void Raceup();
-  void Revrsedown();
-  void Revrseup();
-  void lftdown();
-  void lfteup();
-  void rgtdown();
-  void rgteup();
 };

@@ -19,28 +19,3 @@ void VehicleControllerNew2::Update() {
   if (Truck1) Truck1->SetActive(true);
   drive_buttons::FollowBus(0, com, FIX, Top, truckS);
 }
-
-void VehicleControllerNew2::Racedown() {
-  drive_buttons::SetThrottle(1.0f);
-}
-void VehicleControllerNew2::Raceup() {
-  drive_buttons::SetThrottle(0.0f);
-}
-void VehicleControllerNew2::Revrsedown() {
-  drive_buttons::SetThrottle(-1.0f);
-}
-void VehicleControllerNew2::Revrseup() {
-  drive_buttons::SetThrottle(0.0f);
-}
-void VehicleControllerNew2::lftdown() {
-  drive_buttons::SetSteering(-1.0f);
-}
-void VehicleControllerNew2::lfteup() {
-  drive_buttons::SetSteering(0.0f);
-}
-void VehicleControllerNew2::rgtdown() {
-  drive_buttons::SetSteering(1.0f);
-}
-void VehicleControllerNew2::rgteup() {
-  drive_buttons::SetSteering(0.0f);
-}

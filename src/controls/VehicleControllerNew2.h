@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/Behaviour.h"
+#include "controls/DriveButtonController.h"
 
 namespace bl {
 class GameObject;
@@ -10,7 +10,7 @@ class Transform;
 
 // The single-bus drive-button controller: shows bus 1 when it is the chosen one and keeps the
 // camera and the gameplay controller on it; the same eight drive-button handlers.
-class VehicleControllerNew2 : public bl::Behaviour {
+class VehicleControllerNew2 : public DriveButtonController {
  public:
   bl::GameObject* Truck1 = nullptr;
   int defaultVehicle = 0;
@@ -23,13 +23,4 @@ class VehicleControllerNew2 : public bl::Behaviour {
   void Start() override;
   void Update() override;
   void truck();
-
-  void Racedown();
-  void Raceup();
-  void Revrsedown();
-  void Revrseup();
-  void lftdown();
-  void lfteup();
-  void rgtdown();
-  void rgteup();
 };
