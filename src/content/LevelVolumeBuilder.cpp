@@ -197,24 +197,23 @@ void Crash(const level::LevelData& data, const level::Volume& vol,
   cam->transform().setRotation(bl::LookRotation(at - eye));
   cam->AddComponent<bl::Camera>().depth = 1.0f;
   cam->SetActive(false);
-  if (vol.behaviour == "scriptcrash") {
-    auto& c = v->AddComponent<scriptcrash>();
+  // Both kinds of crash volume take the same crash scene; only their blockers are named apart.
+  auto crashScene = [&](auto& c) {
     c.soundMain = refs.engineSound;
     c.soundcrash = sound;
     c.particles = p0;
     c.particles1 = p1;
     c.PCamera = cam;
     c.MCamera = refs.mainCamera;
+  };
+  if (vol.behaviour == "scriptcrash") {
+    auto& c = v->AddComponent<scriptcrash>();
+    crashScene(c);
     c.collidr = boards.first;
     c.collid1 = boards.second;
   } else {
     auto& c = v->AddComponent<scriptcrash1>();
-    c.soundMain = refs.engineSound;
-    c.soundcrash = sound;
-    c.particles = p0;
-    c.particles1 = p1;
-    c.PCamera = cam;
-    c.MCamera = refs.mainCamera;
+    crashScene(c);
     c.cube = boards.first;
     c.cube1 = boards.second;
   }
