@@ -75,12 +75,7 @@ class EndTimeline : public EndSequence, public testing::WithParamInterface<Timel
     } else if (which == "scriptcrash") {
       rig = MakeRig();
       auto& crash = bl::GameObject::Create("Crash")->AddComponent<scriptcrash>();
-      crash.soundMain = rig.soundMain;
-      crash.soundcrash = rig.soundcrash;
-      crash.particles = rig.particles;
-      crash.particles1 = rig.particles1;
-      crash.PCamera = rig.pcamera;
-      crash.MCamera = rig.mcamera;
+      WireCrashScene(crash);
       crash.collidr = rig.off1;
       crash.collid1 = rig.off2;
       crash.OnTriggerEnter(Body("ground"));  // the wrong tag does nothing
@@ -91,12 +86,7 @@ class EndTimeline : public EndSequence, public testing::WithParamInterface<Timel
     } else {
       rig = MakeRig();
       auto& crash = bl::GameObject::Create("Crash1")->AddComponent<scriptcrash1>();
-      crash.soundMain = rig.soundMain;
-      crash.soundcrash = rig.soundcrash;
-      crash.particles = rig.particles;
-      crash.particles1 = rig.particles1;
-      crash.PCamera = rig.pcamera;
-      crash.MCamera = rig.mcamera;
+      WireCrashScene(crash);
       crash.cube = rig.off1;
       crash.cube1 = rig.off2;
       crash.OnTriggerEnter(Body("Player"));  // the wrong tag does nothing
@@ -105,6 +95,16 @@ class EndTimeline : public EndSequence, public testing::WithParamInterface<Timel
       ExpectCrashScene(rig);
       EXPECT_FLOAT_EQ(bl::Time::timeScale, 0.3f);
     }
+  }
+  // Both crash volumes name the scene's objects alike; their blockers are set apart.
+  template <class Crash>
+  void WireCrashScene(Crash& crash) {
+    crash.soundMain = rig.soundMain;
+    crash.soundcrash = rig.soundcrash;
+    crash.particles = rig.particles;
+    crash.particles1 = rig.particles1;
+    crash.PCamera = rig.pcamera;
+    crash.MCamera = rig.mcamera;
   }
   CrashRig rig{};
 };
