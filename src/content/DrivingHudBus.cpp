@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/LevelBuilderShapes.h"
 #include "controls/LeftIndicator.h"
 #include "controls/RsetScript.h"
 #include "controls/VehicleStandardInput.h"
@@ -9,7 +10,6 @@
 #include "platform/audio/ClipNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/BusVehicle.h"
 #include "platform/vehicle/VehicleTuning.h"
 
@@ -29,24 +29,8 @@ const glm::vec4 kHub{0.72f, 0.72f, 0.74f, 1.0f};
 const glm::vec4 kBeam{1.0f, 0.97f, 0.75f, 0.35f};
 const glm::vec4 kLamp{1.0f, 0.98f, 0.85f, 1.0f};
 
-GameObject* Shape(const std::string& name, GameObject* parent, BuiltinMesh mesh, glm::vec3 pos,
-                  glm::vec3 size, glm::vec4 colour, glm::vec3 euler = glm::vec3(0.0f)) {
-  GameObject* o = GameObject::Create(name, parent);
-  o->transform().setLocalPosition(pos);
-  o->transform().setLocalEulerAngles(euler);
-  o->transform().setLocalScale(size);
-  auto& r = o->AddComponent<bl::MeshRenderer>(mesh, colour);
-  r.castShadows = colour.a >= 1.0f;
-  return o;
-}
-
-GameObject* Point(const std::string& name, GameObject* parent, glm::vec3 pos,
-                  glm::vec3 euler = glm::vec3(0.0f)) {
-  GameObject* o = GameObject::Create(name, parent);
-  o->transform().setLocalPosition(pos);
-  o->transform().setLocalEulerAngles(euler);
-  return o;
-}
+using level_build::Point;
+using level_build::Shape;
 
 void AddBody(GameObject* bus, const bl::VehicleTuning& t) {
   const glm::vec3 c = t.chassisCenter;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/DrivingHudSchool.h"
+#include "content/LevelBuilderShapes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/physics/MeshCollider.h"
@@ -28,15 +29,7 @@ constexpr glm::vec3 kCircleCentre{120.0f, 0.0f, 0.0f};
 constexpr float kCircleRadius = 60.0f;
 constexpr int kTrafficCars = 4;
 
-GameObject* Shape(const std::string& name, GameObject* parent, BuiltinMesh mesh, glm::vec3 pos,
-                  glm::vec3 size, glm::vec4 colour, glm::vec3 euler = glm::vec3(0.0f)) {
-  GameObject* o = GameObject::Create(name, parent);
-  o->transform().setLocalPosition(pos);
-  o->transform().setLocalEulerAngles(euler);
-  o->transform().setLocalScale(size);
-  o->AddComponent<bl::MeshRenderer>(mesh, colour);
-  return o;
-}
+using level_build::Shape;
 
 void AddGround() {
   GameObject* ground = GameObject::Create("Ground");
