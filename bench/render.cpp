@@ -2,11 +2,11 @@
 // frame at the same size and thread count (run again with LP_NUM_THREADS=2 for two cores).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <string>
 
+#include "ReferenceRatio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Scene.h"
@@ -133,28 +133,8 @@ void BM_RatioToReference(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   const bool shadows = state.range(2) != 0;
   gl.device->SetSize(w, h);
-  using Clock = std::chrono::steady_clock;
-  double ref = 0, ours = 0;
-  float t = 0;
-  for (auto _ : state) {
-    const auto a = Clock::now();
-    gl.device->BeginFrame();
-    gl.reference->Draw(w, h, t += 0.01f);
-    gl.device->Present();
-    gl.device->Finish();
-    const auto b = Clock::now();
-    gl.device->BeginFrame();
-    DrawWorkload(gl, w, h, t, shadows);
-    gl.device->Present();
-    gl.device->Finish();
-    const auto c = Clock::now();
-    ref += std::chrono::duration<double, std::milli>(b - a).count();
-    ours += std::chrono::duration<double, std::milli>(c - b).count();
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["reference_ms"] = ref / n;
-  state.counters["renderer_ms"] = ours / n;
-  state.counters["ratio"] = ours / ref;
+  bench::TimeAgainstReference(state, *gl.device, *gl.reference, w, h, "renderer_ms",
+                              [&](float t) { DrawWorkload(gl, w, h, t, shadows); });
 }
 
 // The same load as the game builds it: 2,000 MeshRenderer boxes, a light and a camera in a
@@ -207,31 +187,12 @@ void BM_WidgetSceneRatio(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   gl.device->SetSize(w, h);
   if (SceneManager::activeSceneName() != "RenderBenchScene") BuildWidgetScene();
-  using Clock = std::chrono::steady_clock;
-  double ref = 0, ours = 0;
-  float t = 0;
-  for (auto _ : state) {
-    const auto a = Clock::now();
-    gl.device->BeginFrame();
-    gl.reference->Draw(w, h, t += 0.01f);
-    gl.device->Present();
-    gl.device->Finish();
-    const auto b = Clock::now();
-    gl.device->BeginFrame();
+  bench::TimeAgainstReference(state, *gl.device, *gl.reference, w, h, "scene_ms", [&](float) {
     gl.renderer->BeginFrame(w, h);
     SceneRenderer::Draw(*gl.renderer);
     ui::UiRenderer::Draw(*gl.renderer);
     gl.renderer->EndFrame();
-    gl.device->Present();
-    gl.device->Finish();
-    const auto c = Clock::now();
-    ref += std::chrono::duration<double, std::milli>(b - a).count();
-    ours += std::chrono::duration<double, std::milli>(c - b).count();
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["reference_ms"] = ref / n;
-  state.counters["scene_ms"] = ours / n;
-  state.counters["ratio"] = ours / ref;
+  });
   state.counters["quads"] = gl.renderer->stats().quads2d;
   state.counters["glyphs"] = gl.renderer->stats().glyphs;
 }

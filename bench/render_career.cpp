@@ -4,10 +4,10 @@
 //   LP_NUM_THREADS=2 bench_render_career --benchmark_filter=/640/360/
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
+#include "ReferenceRatio.h"
 #include "content/Autopilot.h"
 #include "content/GameContent.h"
 #include "content/LevelFiles.h"
@@ -131,29 +131,9 @@ void BM_CareerFrameRatio(benchmark::State& state) {
   gl.device->Present();
   gl.device->Finish();
 
-  using Clock = std::chrono::steady_clock;
-  double ref = 0, ours = 0;
-  float t = 0;
-  for (auto _ : state) {
-    const auto a = Clock::now();
-    gl.device->BeginFrame();
-    gl.reference->Draw(w, h, t += 0.01f);
-    gl.device->Present();
-    gl.device->Finish();
-    const auto b = Clock::now();
-    gl.device->BeginFrame();
-    app::DrawFrame(*gl.renderer, w, h);
-    gl.device->Present();
-    gl.device->Finish();
-    const auto c = Clock::now();
-    ref += std::chrono::duration<double, std::milli>(b - a).count();
-    ours += std::chrono::duration<double, std::milli>(c - b).count();
-  }
-  const double n = static_cast<double>(state.iterations());
+  bench::TimeAgainstReference(state, *gl.device, *gl.reference, w, h, "career_ms",
+                              [&](float) { app::DrawFrame(*gl.renderer, w, h); });
   const gfx::FrameStats& st = gl.renderer->stats();
-  state.counters["reference_ms"] = ref / n;
-  state.counters["career_ms"] = ours / n;
-  state.counters["ratio"] = ours / ref;
   state.counters["draws"] = st.drawCalls;
   state.counters["instances"] = st.meshInstances;
   state.counters["casters"] = st.shadowInstances;
