@@ -4,7 +4,6 @@
 #include "LevelFixture.h"
 #include "gameplay/scriptcrash.h"
 #include "gameplay/scriptcrash1.h"
-#include "platform/physics/BoxCollider.h"
 
 namespace gameplay_test {
 namespace {
@@ -18,9 +17,7 @@ class EndSequence : public LevelFixture {
  protected:
   void SetUp() override {
     LevelFixture::SetUp();
-    LoadLevel(1);
-    Tap("OkButtonClicked");
-    Step(1);
+    StartLevel1();
   }
 
   bl::GameObject* Made(const std::string& name, bool active) {
@@ -32,13 +29,6 @@ class EndSequence : public LevelFixture {
     return {Made("soundMain", true),   Made("soundcrash", false), Made("particles", false),
             Made("particles1", false), Made("PCamera", false),    Made("MCamera", true),
             Made("off1", true),        Made("off2", true)};
-  }
-  // A body with the given tag whose collider enters the volume.
-  bl::Collider& Body(const std::string& tag) {
-    bl::GameObject* o = bl::GameObject::Create("body-" + tag);
-    o->setTag(tag);
-    auto& c = o->AddComponent<bl::BoxCollider>();
-    return c;
   }
   void ExpectCrashScene(const CrashRig& r) {
     EXPECT_FALSE(r.soundMain->activeSelf());

@@ -30,14 +30,7 @@ class EndTriggers : public LevelFixture {
  protected:
   void SetUp() override {
     LevelFixture::SetUp();
-    LoadLevel(1);
-    Tap("OkButtonClicked");
-    Step(1);
-  }
-  bl::Collider& Body(const std::string& tag) {
-    bl::GameObject* o = bl::GameObject::Create("body-" + tag);
-    o->setTag(tag);
-    return o->AddComponent<bl::BoxCollider>();
+    StartLevel1();
   }
   static void SetCheckpoints(int n) {
     complete1::chkpoint = complete2::chkpoint = complete3::chkpoint = complete4::chkpoint = n;

@@ -6,6 +6,7 @@
 #include "common/GameRunFixture.h"
 #include "content/LevelScene.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/store/SettingsKeys.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
@@ -27,6 +28,18 @@ class LevelFixture : public bl::test::GameRunFixture {
     Step(1);
   }
   void LoadLevel(int n = 1) { LoadScene("Level" + std::to_string(n)); }
+  // Level 1 past its objective dialog, with one frame run.
+  void StartLevel1() {
+    LoadLevel(1);
+    Tap("OkButtonClicked");
+    Step(1);
+  }
+  // A collider on a fresh object with this tag, for handing straight to a trigger handler.
+  bl::Collider& Body(const std::string& tag) {
+    bl::GameObject* o = bl::GameObject::Create("body-" + tag);
+    o->setTag(tag);
+    return o->AddComponent<bl::BoxCollider>();
+  }
 
   void RunReal(float seconds) { Seconds(seconds); }
 
