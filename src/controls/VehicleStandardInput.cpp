@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/MathUtil.h"
 #include "platform/core/RunState.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsKeys.h"
@@ -30,10 +31,6 @@ constexpr float kStandstill = 0.1f;
 // The engine's note rises with the road speed.
 constexpr float kIdlePitch = 0.8f;
 constexpr float kPitchPerMetrePerSecond = 0.04f;
-
-float Clamp(float v, float lo, float hi) {
-  return std::isfinite(v) ? std::clamp(v, lo, hi) : 0.0f;
-}
 
 }  // namespace
 
@@ -97,25 +94,26 @@ void VehicleStandardInput::ResetBTTnClicked() {
 
 VehicleStandardInput::DriveInputs VehicleStandardInput::OnScreenInputs() const {
   DriveInputs in;
-  in.steering = Clamp(MySteerInput, -1.0f, 1.0f);
+  in.steering = bl::ClampFinite(MySteerInput, -1.0f, 1.0f);
   const int mode = bl::SettingsStore::GetInt(bl::keys::CurrentMode, bl::keys::CurrentModeDefault);
   // Outside Career mode the bus always has its foot down.
-  in.throttle = mode == kCareerMode ? Clamp(MyRaceInput, 0.0f, 1.0f) : 1.0f;
-  in.brake = Clamp(-MyRaceInput, 0.0f, 1.0f);
-  in.handbrake = Clamp(MyHandbrakeInput, 0.0f, 1.0f);
+  in.throttle = mode == kCareerMode ? bl::ClampFinite(MyRaceInput, 0.0f, 1.0f) : 1.0f;
+  in.brake = bl::ClampFinite(-MyRaceInput, 0.0f, 1.0f);
+  in.handbrake = bl::ClampFinite(MyHandbrakeInput, 0.0f, 1.0f);
   return in;
 }
 
 void VehicleStandardInput::ApplyDesktopAxes(DriveInputs& in) const {
   // A key held, a stick or trigger off its rest: that control wins for its own channel.
   const float steer = bl::Input::GetAxis(steerAxis);
-  if (std::abs(steer) > kAxisInUse) in.steering = Clamp(steer, -1.0f, 1.0f);
+  if (std::abs(steer) > kAxisInUse) in.steering = bl::ClampFinite(steer, -1.0f, 1.0f);
   const float pedal = bl::Input::GetAxis(throttleAndBrakeAxis);
   if (std::abs(pedal) > kAxisInUse) {
-    in.throttle = Clamp(pedal, 0.0f, 1.0f);
-    in.brake = Clamp(-pedal, 0.0f, 1.0f);
+    in.throttle = bl::ClampFinite(pedal, 0.0f, 1.0f);
+    in.brake = bl::ClampFinite(-pedal, 0.0f, 1.0f);
   }
-  in.handbrake = std::max(in.handbrake, Clamp(bl::Input::GetAxis(handbrakeAxis), 0.0f, 1.0f));
+  in.handbrake =
+      std::max(in.handbrake, bl::ClampFinite(bl::Input::GetAxis(handbrakeAxis), 0.0f, 1.0f));
 }
 
 VehicleStandardInput::DriveInputs VehicleStandardInput::ReverseLogic(DriveInputs in,

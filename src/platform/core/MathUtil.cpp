@@ -1,5 +1,6 @@
 #include "platform/core/MathUtil.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bl {
@@ -10,6 +11,10 @@ glm::quat EulerToQuat(const glm::vec3& d) {
   const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
   const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
   return qy * qx * qz;
+}
+
+float ClampFinite(float v, float lo, float hi) {
+  return std::isfinite(v) ? std::clamp(v, lo, hi) : 0.0f;
 }
 
 float WrapAngle360(float deg) {

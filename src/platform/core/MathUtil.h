@@ -14,5 +14,8 @@ float WrapAngle360(float degrees);
 float DeltaAngle(float a, float b);
 glm::quat AngleAxis(float degrees, const glm::vec3& axis);
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
+// Clamps a control reading into lo..hi; one that is not a finite number (NaN, infinity) reads
+// as 0, so a broken input leaves the vehicle alone instead of flooring it.
+float ClampFinite(float v, float lo, float hi);
 
 }  // namespace bl

@@ -1,7 +1,6 @@
 #include "platform/vehicle/ButtonVehicle.h"
 
-#include <algorithm>
-#include <cmath>
+#include "platform/core/MathUtil.h"
 
 namespace bl {
 namespace {
@@ -10,8 +9,8 @@ constexpr float kReverseBelow = 0.5f;
 }  // namespace
 
 void ButtonVehicle::BeforeStep() {
-  const float steer = std::isfinite(steering_) ? std::clamp(steering_, -1.0f, 1.0f) : 0.0f;
-  const float pedal = std::isfinite(throttle_) ? std::clamp(throttle_, -1.0f, 1.0f) : 0.0f;
+  const float steer = ClampFinite(steering_, -1.0f, 1.0f);
+  const float pedal = ClampFinite(throttle_, -1.0f, 1.0f);
   if (pedal < 0.0f && forwardSpeed() > kReverseBelow)
     SetInputs(steer, 0.0f, -pedal, 0.0f);
   else

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/MathUtil.h"
+
 namespace bl {
 namespace {
 constexpr float kGravity = 9.81f;
@@ -13,9 +15,6 @@ constexpr float kHoldSpeed = 0.5f;
 // The governor fades the drive out over this last stretch below the top speed.
 constexpr float kGovernorBand = 2.0f;
 
-float Clamp(float v, float lo, float hi) {
-  return std::isfinite(v) ? std::clamp(v, lo, hi) : 0.0f;
-}
 }  // namespace
 
 VehicleModel::VehicleModel(btDiscreteDynamicsWorld& world, btRigidBody& chassis,
@@ -59,10 +58,10 @@ void VehicleModel::SetSimulated(bool on) {
 }
 
 void VehicleModel::SetInputs(float steer, float throttle, float brake, float handbrake) {
-  steer_ = Clamp(steer, -1.0f, 1.0f);
-  throttle_ = Clamp(throttle, -1.0f, 1.0f);
-  brake_ = Clamp(brake, 0.0f, 1.0f);
-  handbrake_ = Clamp(handbrake, 0.0f, 1.0f);
+  steer_ = ClampFinite(steer, -1.0f, 1.0f);
+  throttle_ = ClampFinite(throttle, -1.0f, 1.0f);
+  brake_ = ClampFinite(brake, 0.0f, 1.0f);
+  handbrake_ = ClampFinite(handbrake, 0.0f, 1.0f);
 }
 
 float VehicleModel::ForwardSpeed() const {
@@ -86,9 +85,10 @@ void VehicleModel::PreStep(float dt) {
   float drive = 0.0f;
   if (throttle_ > 0.0f) {
     const float f = std::min(t.maxDriveForce, t.maxPower / std::max(v, 0.1f));
-    drive = throttle_ * f * Clamp((t.topSpeed - v) / kGovernorBand, 0.0f, 1.0f);
+    drive = throttle_ * f * ClampFinite((t.topSpeed - v) / kGovernorBand, 0.0f, 1.0f);
   } else if (throttle_ < 0.0f) {
-    drive = throttle_ * t.reverseForce * Clamp((t.reverseTopSpeed + v) / kGovernorBand, 0.0f, 1.0f);
+    drive = throttle_ * t.reverseForce *
+            ClampFinite((t.reverseTopSpeed + v) / kGovernorBand, 0.0f, 1.0f);
   }
   const bool braking = brake_ > 0.01f;
   const bool handbraking = handbrake_ > 0.01f;

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/MathUtil.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/BulletConvert_impl.h"
 #include "platform/physics/BulletWorld_impl.h"
@@ -13,11 +14,6 @@
 #include "platform/vehicle/VehicleModel_impl.h"
 
 namespace bl {
-namespace {
-float Clean(float v, float lo, float hi) {
-  return std::isfinite(v) ? std::clamp(v, lo, hi) : 0.0f;
-}
-}  // namespace
 
 WheeledVehicle::WheeledVehicle(VehicleTuning tuning) : tuning_(std::move(tuning)) {
   wheelVisuals_.resize(tuning_.wheels.size(), nullptr);
@@ -39,10 +35,10 @@ void WheeledVehicle::AddChassis(GameObject& object, const VehicleTuning& tuning)
 }
 
 void WheeledVehicle::SetInputs(float steer, float throttle, float brake, float handbrake) {
-  steer_ = Clean(steer, -1.0f, 1.0f);
-  throttle_ = Clean(throttle, -1.0f, 1.0f);
-  brake_ = Clean(brake, 0.0f, 1.0f);
-  handbrake_ = Clean(handbrake, 0.0f, 1.0f);
+  steer_ = ClampFinite(steer, -1.0f, 1.0f);
+  throttle_ = ClampFinite(throttle, -1.0f, 1.0f);
+  brake_ = ClampFinite(brake, 0.0f, 1.0f);
+  handbrake_ = ClampFinite(handbrake, 0.0f, 1.0f);
 }
 
 float WheeledVehicle::forwardSpeed() const {
