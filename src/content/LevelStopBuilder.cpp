@@ -160,6 +160,18 @@ GameObject* Bay(const std::string& name, GameObject* parent, const Stop& stop) {
   return bay;
 }
 
+// What both kinds of bay take from the level alike; the bay's own parking camera is made here.
+template <class BayScript>
+void WireBay(BayScript& s, GameObject* bay, GameObject* passengers, const Stop& stop,
+             const LevelBuilderSceneRefs& refs) {
+  s.parkingImage = refs.parkingImage;
+  s.MainCamera = refs.mainCamera;
+  s.ParkingCamera = ParkingCamera(bay, stop);
+  s.Buses = refs.buses;
+  s.Characters = passengers;
+  s.busanim = refs.busanim;
+}
+
 void Decor(const Stop& stop, GameObject* parent) {
   level::Prop shelter{level::PropKind::Shelter, {}};
   shelter.spot.position = World(stop, {5.7f, -4.5f}, kPavementY);
@@ -185,18 +197,13 @@ void BuildIntermediate(const Stop& stop, const LevelBuilderSceneRefs& refs, Game
   door->AddComponent<PassengerEndPosition>().cha = refs.cha;
 
   auto& s = bay->AddComponent<ParkingPositionScript>();
-  s.parkingImage = refs.parkingImage;
-  s.MainCamera = refs.mainCamera;
-  s.ParkingCamera = ParkingCamera(bay, stop);
-  s.Buses = refs.buses;
-  s.Characters = group;
+  WireBay(s, bay, group, stop, refs);
   s.OpenGateButton = refs.openGateButton;
   s.bus1FinalPosition = finals[0];
   s.bus2FinalPosition = finals[1];
   s.bus3FinalPosition = finals[2];
   s.bus4FinalPosition = finals[3];
   s.bus5FinalPosition = finals[4];
-  s.busanim = refs.busanim;
 }
 
 GameObject* BuildFinal(int number, const Stop& stop, const LevelBuilderSceneRefs& refs,
@@ -211,13 +218,7 @@ GameObject* BuildFinal(int number, const Stop& stop, const LevelBuilderSceneRefs
   CountingVolume("PassengerEndPositionFinalPosition", bay, stop, level::EndBox(stop))
       ->AddComponent<PassengerEndPositionFinalPosition>();
 
-  auto& s = bay->AddComponent<FinalPositionScript>();
-  s.parkingImage = refs.parkingImage;
-  s.MainCamera = refs.mainCamera;
-  s.ParkingCamera = ParkingCamera(bay, stop);
-  s.Buses = refs.buses;
-  s.Characters = group;
-  s.busanim = refs.busanim;
+  WireBay(bay->AddComponent<FinalPositionScript>(), bay, group, stop, refs);
   bay->SetActive(false);
   return bay;
 }
