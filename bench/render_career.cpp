@@ -1,7 +1,7 @@
 // Drawing cost of a real Career level 1 frame (scene and HUD, as the app draws it), timed in
 // turn with the bare-GL reference frame at the same size and thread count; `ratio` is the
 // budget figure and must stay at or below 1. Two-core figures come from a second run:
-//   LP_NUM_THREADS=2 bench_render_career --benchmark_filter=/640/360/
+//   LP_NUM_THREADS=2 bench_render_career --benchmark_filter=w:640
 #include <benchmark/benchmark.h>
 
 #include <memory>
