@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "content/BusModelSpecs.h"
+#include "content/BusModelCatalog.h"
 #include "content/BusModelsDoorSound.h"
 #include "content/LevelBuilderShapes.h"
 #include "platform/audio/AudioSource.h"

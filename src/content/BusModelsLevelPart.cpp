@@ -3,7 +3,7 @@
 #include <array>
 
 #include "camera/CameraDefault.h"
-#include "content/BusModelSpecs.h"
+#include "content/BusModelCatalog.h"
 #include "content/BusModels.h"
 #include "content/DrivingHud.h"
 #include "content/LevelSceneParts.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/BusModelSpecs.h"
+#include "content/BusModelCatalog.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "content/BusModelSpecs.h"
+#include "content/BusModelCatalog.h"
 #include "content/LevelFileItems.h"
 #include "content/LevelFileStops.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/BusModelSpecs.h"
+#include "content/BusModelCatalog.h"
 
 namespace level {
 namespace {

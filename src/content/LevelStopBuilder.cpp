@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/BusModelSpecs.h"
+#include "content/BusModelCatalog.h"
 #include "content/LevelBuilderSceneRefs.h"
 #include "content/LevelBuilderShapes.h"
 #include "content/LevelFile.h"

@@ -1,6 +1,6 @@
 #include "content/LevelWorldBuilder.h"
 
-#include "content/BusModelSpecs.h"
+#include "content/BusModelCatalog.h"
 #include "content/LevelBatchBuilder.h"
 #include "content/LevelBuilderSceneRefs.h"
 #include "content/LevelBuilderShapes.h"

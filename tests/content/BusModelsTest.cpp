@@ -2,7 +2,7 @@
 #include <string>
 
 #include "camera/CameraDefault.h"
-#include "content/BusModelSpecs.h"
+#include "content/BusModelCatalog.h"
 #include "e2e/CareerFixture.h"
 #include "gameplay/GameplayScript.h"
 #include "platform/physics/BoxCollider.h"

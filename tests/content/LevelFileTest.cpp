@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "content/BusModelSpecs.h"
+#include "content/BusModelCatalog.h"
 #include "content/LevelFileReader.h"
 #include "content/LevelFileStops.h"
 

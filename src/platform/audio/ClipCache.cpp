@@ -23,10 +23,10 @@ bool ReadWhole(const std::string& path, std::vector<uint8_t>& bytes) {
 }
 
 // Converts decoded audio to 16-bit mono at the given rate.
-bool ToMono(const SDL_AudioSpec& spec, const Uint8* data, Uint32 len, int rate,
+bool ToMono(const SDL_AudioSpec& fmt, const Uint8* data, Uint32 len, int rate,
             std::vector<int16_t>& out) {
   SDL_AudioStream* s =
-      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, rate);
+      SDL_NewAudioStream(fmt.format, fmt.channels, fmt.freq, AUDIO_S16SYS, 1, rate);
   if (!s) return false;
   bool ok = SDL_AudioStreamPut(s, data, static_cast<int>(len)) == 0 && SDL_AudioStreamFlush(s) == 0;
   if (ok) {
@@ -73,10 +73,10 @@ std::unique_ptr<AudioClip> ClipCache::Load(const std::string& name) {
     LogError("audio: sound clip '" + name + "' is missing (" + path + "); it stays silent");
     return nullptr;
   }
-  SDL_AudioSpec spec;
+  SDL_AudioSpec fmt;
   Uint8* data = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec,
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &fmt,
                       &data, &len)) {
     LogError("audio: sound clip '" + name + "' (" + path + ") is not a readable WAV file (" +
              SDL_GetError() + "); it stays silent");
@@ -84,12 +84,12 @@ std::unique_ptr<AudioClip> ClipCache::Load(const std::string& name) {
   }
   auto clip = std::make_unique<AudioClip>();
   clip->name = name;
-  const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  const int frameBytes = SDL_AUDIO_BITSIZE(fmt.format) / 8 * fmt.channels;
   clip->seconds =
-      frameBytes > 0 && spec.freq > 0 ? static_cast<double>(len) / frameBytes / spec.freq : 0.0;
+      frameBytes > 0 && fmt.freq > 0 ? static_cast<double>(len) / frameBytes / fmt.freq : 0.0;
   bool ok = true;
   if (mixerRate_ > 0) {
-    ok = ToMono(spec, data, len, mixerRate_, clip->mono);
+    ok = ToMono(fmt, data, len, mixerRate_, clip->mono);
     if (ok) {
       clip->chunk =
           Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);

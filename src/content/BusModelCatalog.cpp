@@ -1,4 +1,4 @@
-#include "content/BusModelSpecs.h"
+#include "content/BusModelCatalog.h"
 
 #include <array>
 
