@@ -31,12 +31,6 @@ using namespace level_ui;
 
 namespace {
 
-constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
-constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
-constexpr glm::vec2 kTopCentre{0.5f, 1.0f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-
 constexpr float kSmallRound = 150.0f;  // the smallest touch target of the game
 const glm::vec4 kThrottle{0.16f, 0.66f, 0.36f, 0.9f};
 const glm::vec4 kBrake{0.86f, 0.29f, 0.24f, 0.9f};

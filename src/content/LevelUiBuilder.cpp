@@ -28,13 +28,6 @@ using namespace level_ui;
 
 namespace {
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTopCentre{0.5f, 1.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
-constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
-constexpr glm::vec2 kBottomCentre{0.5f, 0.0f};
-
 GameObject* MakeSound(const std::string& name, GameObject* parent, const char* clip) {
   GameObject* o = GameObject::Create(name, parent);
   auto& source = o->AddComponent<bl::AudioSource>();

@@ -28,6 +28,15 @@ inline constexpr float kButtonTextSize = 54.0f;
 inline constexpr float kHudTextSize = 64.0f;
 inline constexpr float kCaptionSize = 36.0f;
 
+// Anchor points of a parent rectangle (0,0 bottom-left, 1,1 top-right).
+inline constexpr glm::vec2 kCentre{0.5f, 0.5f};
+inline constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+inline constexpr glm::vec2 kTopCentre{0.5f, 1.0f};
+inline constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+inline constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
+inline constexpr glm::vec2 kBottomCentre{0.5f, 0.0f};
+inline constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
+
 inline constexpr glm::vec2 kDialogButton{380.0f, 160.0f};
 inline constexpr glm::vec2 kWideButton{560.0f, 160.0f};
 inline constexpr float kRoundButton = 160.0f;
