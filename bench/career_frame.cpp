@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "content/Autopilot.h"
-#include "content/GameContent.h"
-#include "content/LevelCareerBuilder.h"
-#include "content/LevelFiles.h"
-#include "content/LevelWorldBuilder.h"
+#include "content/autopilot/Autopilot.h"
+#include "content/levelfile/LevelFiles.h"
+#include "content/scenes/GameContent.h"
+#include "content/scenes/LevelCareerBuilder.h"
+#include "content/world/LevelWorldBuilder.h"
 #include "platform/audio/AssetPaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -39,7 +39,7 @@ void RegisterOnce() {
   AssetPaths::SetRoot(BUSLINE_ASSET_DIR);
   ui::Canvas::SetScreenSize(1920, 1080);
   ui::SpriteFactory::RegisterAll();
-  MakeGameContent().registerAll();
+  scenes::MakeGameContent().registerAll();
 }
 
 // Level 1 with `cars` traffic cars in all (its own routes, more cars on each).
@@ -49,22 +49,23 @@ void LoadLevel(int cars) {
   RunState::Reset();
   SettingsStore::OpenInMemory();
   std::string why;
-  auto data = LevelFiles::Load(LevelFiles::CareerFile(1), &why);
+  auto data = levelfile::LevelFiles::Load(levelfile::LevelFiles::CareerFile(1), &why);
   if (!data) return;
-  level::LevelData busy = *data;
+  levelfile::LevelData busy = *data;
   if (cars > 0) {
     const int routes = static_cast<int>(busy.traffic.size());
     for (int i = 0; i < routes; ++i)
       busy.traffic[static_cast<size_t>(i)].cars = cars / routes + (i < cars % routes ? 1 : 0);
   }
-  Templates::Register("Level1", [busy](Scene&) { return BuildLevelWorld(busy, "Level1"); });
+  Templates::Register("Level1",
+                      [busy](Scene&) { return world_build::BuildLevelWorld(busy, "Level1"); });
   SceneManager::LoadSceneNow("Level1");
   std::string tapWhy;
   if (GameObject* ok = GameObject::FindPath("OkButtonClicked")) ui::UiAutomation::Tap(*ok, &tapWhy);
-  CareerAutopilot(true, why);
+  autopilot::CareerAutopilot(true, why);
   for (int i = 0; i < kWarmFrames; ++i) Engine::Frame(kDt);
   // The level as it ships, for whatever runs next.
-  RegisterCareerLevels();
+  scenes::RegisterCareerLevels();
 }
 
 // Entering the level, warm: the file read and checked, the scene and the world built, every

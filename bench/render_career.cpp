@@ -8,9 +8,9 @@
 #include <string>
 
 #include "ReferenceRatio.h"
-#include "content/Autopilot.h"
-#include "content/GameContent.h"
-#include "content/LevelFiles.h"
+#include "content/autopilot/Autopilot.h"
+#include "content/levelfile/LevelFiles.h"
+#include "content/scenes/GameContent.h"
 #include "platform/app/FrameDrawer.h"
 #include "platform/audio/AssetPaths.h"
 #include "platform/core/Engine.h"
@@ -82,9 +82,9 @@ class Level {
     SettingsStore::OpenInMemory();
     Analytics::UseMemorySink();
     AssetPaths::SetRoot(BUSLINE_ASSET_DIR);
-    LevelFiles::SetDirectory("");
+    levelfile::LevelFiles::SetDirectory("");
     ui::SpriteFactory::RegisterAll();
-    MakeGameContent().registerAll();
+    scenes::MakeGameContent().registerAll();
   }
   bool Load(std::string& why) {
     SceneManager::Unload();
@@ -100,7 +100,7 @@ class Level {
       why = "Level1 has no ObjectiveDialog/OkButtonClicked";
       return false;
     }
-    if (!ui::UiAutomation::Tap(*ok, &why) || !CareerAutopilot(true, why)) return false;
+    if (!ui::UiAutomation::Tap(*ok, &why) || !autopilot::CareerAutopilot(true, why)) return false;
     clock_ = kDt;
     loaded_ = true;
     return true;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "camera/CameraDefault.h"
-#include "content/BusModelCatalog.h"
+#include "content/bus/BusModelCatalog.h"
 #include "e2e/CareerFixture.h"
 #include "gameplay/GameplayScript.h"
 #include "platform/physics/BoxCollider.h"
@@ -31,7 +31,7 @@ TEST_F(BusModels, TheFourBusesDifferInLengthColourAndWhereTheDoorIs) {
   LoadLevel1();
   std::set<float> lengths, doors;
   std::set<std::string> paints;
-  for (int n = 1; n <= BusModelSpec::kCount; ++n) {
+  for (int n = 1; n <= bus::BusModelSpec::kCount; ++n) {
     GameObject& bus = Truck(n);
     EXPECT_EQ(bus.tag(), "Bus 1") << n;
     GameObject& player = Obj("Truck" + std::to_string(n) + "/PlayerCollider");
@@ -39,10 +39,10 @@ TEST_F(BusModels, TheFourBusesDifferInLengthColourAndWhereTheDoorIs) {
     ASSERT_NE(player.GetComponent<bl::BoxCollider>(), nullptr);
     // The body the physics knows is as long as the bus that is drawn.
     const float length = bus.GetComponent<bl::BoxCollider>()->size().z;
-    EXPECT_NEAR(length, BusModel(n).length, 1e-4f);
+    EXPECT_NEAR(length, bus::BusModel(n).length, 1e-4f);
     lengths.insert(length);
-    doors.insert(BusModel(n).boardingDoorZ);
-    const glm::vec4 c = BusModel(n).body;
+    doors.insert(bus::BusModel(n).boardingDoorZ);
+    const glm::vec4 c = bus::BusModel(n).body;
     paints.insert(std::to_string(c.r) + std::to_string(c.g) + std::to_string(c.b));
     for (const char* mount : {"com", "FIX", "Top"})
       EXPECT_NE(bus.transform().Find(mount), nullptr) << n << " " << mount;
@@ -60,7 +60,7 @@ TEST_P(ChosenBus, IsTheOneShownDrivenAndFollowed) {
   bl::SettingsStore::SetInt(bl::keys::SelectedBus, chosen);
   LoadLevel1();
   Step(2);
-  for (int n = 1; n <= BusModelSpec::kCount; ++n)
+  for (int n = 1; n <= bus::BusModelSpec::kCount; ++n)
     EXPECT_EQ(Truck(n).activeSelf(), n == chosen) << "bus " << n;
   const std::string t = "Truck" + std::to_string(chosen);
   auto* rig = Obj("Main Camera").GetComponent<CameraDefault>();
@@ -71,7 +71,7 @@ TEST_P(ChosenBus, IsTheOneShownDrivenAndFollowed) {
   // Every bus stands at the level's start, on its wheels.
   EXPECT_NEAR(Truck(chosen).transform().position().z, 8.0f, 0.05f);
   Seconds(2.0f);
-  EXPECT_NEAR(Truck(chosen).transform().position().y, BusModelSpec::kRestHeight, 0.05f);
+  EXPECT_NEAR(Truck(chosen).transform().position().y, bus::BusModelSpec::kRestHeight, 0.05f);
   EXPECT_NEAR(Truck(chosen).transform().up().y, 1.0f, 1e-3f);
 }
 
@@ -93,7 +93,7 @@ TEST_P(ChosenBus, DoorsSlideOpenOnOpenAndShutOnClose) {
   for (size_t i = 0; i < leaves.size(); ++i) {
     const glm::vec3 moved = leaves[i]->localPosition() - shut[i];
     // Each leaf slides half the door's width along the bus and a little out.
-    EXPECT_NEAR(std::abs(moved.z), BusModel(n).doorWidth * 0.5f, 0.02f) << i;
+    EXPECT_NEAR(std::abs(moved.z), bus::BusModel(n).doorWidth * 0.5f, 0.02f) << i;
     EXPECT_GT(moved.x, 0.05f) << i;
   }
   anim->SetBool("close", true);

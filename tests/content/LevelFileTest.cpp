@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string>
 
-#include "content/BusModelCatalog.h"
-#include "content/LevelFileReader.h"
-#include "content/LevelFileStops.h"
+#include "content/bus/BusModelCatalog.h"
+#include "content/levelfile/LevelFileReader.h"
+#include "content/levelfile/LevelFileStops.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::ostream& operator<<(std::ostream& os, const Broken& b) {
 class BrokenLevelFile : public testing::TestWithParam<Broken> {};
 
 TEST_P(BrokenLevelFile, IsReportedWithTheFileAndTheFieldAtFault) {
-  const level::ReadResult r = level::ReadLevelFile(kFixtures + GetParam().file);
+  const levelfile::ReadResult r = levelfile::ReadLevelFile(kFixtures + GetParam().file);
   EXPECT_FALSE(r.level.has_value());
   EXPECT_EQ(r.error, GetParam().message);
 }
@@ -89,9 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(LevelFile, AMinimalLevelReadsIntoWorldPoses) {
-  const level::ReadResult r = level::ReadLevelFile(kFixtures + "minimal.json");
+  const levelfile::ReadResult r = levelfile::ReadLevelFile(kFixtures + "minimal.json");
   ASSERT_TRUE(r) << r.error;
-  const level::LevelData& l = *r.level;
+  const levelfile::LevelData& l = *r.level;
   EXPECT_EQ(l.file, "minimal.json");
   EXPECT_EQ(l.timeLimit, 90.0f);
   // One lane each way: the bus starts in the middle of the right-hand one.
@@ -104,20 +104,20 @@ TEST(LevelFile, AMinimalLevelReadsIntoWorldPoses) {
 }
 
 TEST(LevelFile, StreetsBendTheWayTheirAnglesSay) {
-  level::Street s;
+  levelfile::Street s;
   s.lanes = 1;
-  s.pieces = {{level::PieceKind::Straight, 100.0f},
-              {level::PieceKind::Bend, 0.0f, 40.0f, 90.0f},
-              {level::PieceKind::Bend, 0.0f, 40.0f, -90.0f}};
+  s.pieces = {{levelfile::PieceKind::Straight, 100.0f},
+              {levelfile::PieceKind::Bend, 0.0f, 40.0f, 90.0f},
+              {levelfile::PieceKind::Bend, 0.0f, 40.0f, -90.0f}};
   s.Layout();
   const float quarter = 40.0f * 3.14159265f * 0.5f;
   EXPECT_NEAR(s.length(), 100.0f + 2.0f * quarter, 1e-3f);
   // North 100 m, a right turn to face east, a left turn back to north.
-  const level::StreetFrame mid = s.At(100.0f + quarter);
+  const levelfile::StreetFrame mid = s.At(100.0f + quarter);
   EXPECT_NEAR(mid.position.x, 40.0f, 1e-3f);
   EXPECT_NEAR(mid.position.y, 140.0f, 1e-3f);
   EXPECT_NEAR(mid.heading, 90.0f, 1e-3f);
-  const level::StreetFrame end = s.End();
+  const levelfile::StreetFrame end = s.End();
   EXPECT_NEAR(end.position.x, 80.0f, 1e-3f);
   EXPECT_NEAR(end.position.y, 180.0f, 1e-3f);
   EXPECT_NEAR(end.heading, 0.0f, 1e-3f);
@@ -127,18 +127,19 @@ TEST(LevelFile, StreetsBendTheWayTheirAnglesSay) {
 }
 
 TEST(LevelFile, PassengerWalksEndInsideTheirVolumes) {
-  const level::ReadResult r = level::ReadLevelFile(kFixtures + "minimal.json");
+  const levelfile::ReadResult r = levelfile::ReadLevelFile(kFixtures + "minimal.json");
   ASSERT_TRUE(r) << r.error;
-  for (int m = 1; m <= BusModelSpec::kCount; ++m) {
-    const BusModelSpec& bus = BusModel(m);
+  for (int m = 1; m <= bus::BusModelSpec::kCount; ++m) {
+    const bus::BusModelSpec& bus = bus::BusModel(m);
     for (int i = 0; i < 3; ++i) {
-      const auto on = level::BoardingPath(*r.level->stop, i, bus);
-      const auto off = level::AlightingPath(*r.level->finalStop, i, bus);
-      EXPECT_GT(level::ArrivalSeconds(on, level::DoorBox(bus)), 0.5f) << m << "/" << i;
-      EXPECT_GT(level::ArrivalSeconds(off, level::EndBox(*r.level->finalStop)), 0.5f);
+      const auto on = levelfile::BoardingPath(*r.level->stop, i, bus);
+      const auto off = levelfile::AlightingPath(*r.level->finalStop, i, bus);
+      EXPECT_GT(levelfile::ArrivalSeconds(on, levelfile::DoorBox(bus)), 0.5f) << m << "/" << i;
+      EXPECT_GT(levelfile::ArrivalSeconds(off, levelfile::EndBox(*r.level->finalStop)), 0.5f);
       // Each walk ends inside its volume, so the path mover stops there.
-      EXPECT_EQ(level::ArrivalSeconds({on.back()}, level::DoorBox(bus)), 0.0f);
-      EXPECT_EQ(level::ArrivalSeconds({off.back()}, level::EndBox(*r.level->finalStop)), 0.0f);
+      EXPECT_EQ(levelfile::ArrivalSeconds({on.back()}, levelfile::DoorBox(bus)), 0.0f);
+      EXPECT_EQ(levelfile::ArrivalSeconds({off.back()}, levelfile::EndBox(*r.level->finalStop)),
+                0.0f);
     }
   }
 }

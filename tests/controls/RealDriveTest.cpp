@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/SceneFixture.h"
-#include "content/DrivingHudLevelPart.h"
-#include "content/LevelScene.h"
+#include "content/hud/DrivingHudLevelPart.h"
+#include "content/scenes/LevelScene.h"
 #include "controls/SteeringWheel1.h"
 #include "platform/audio/AssetPaths.h"
 #include "platform/core/GameObject.h"
@@ -39,8 +39,8 @@ class RealDriveTest : public bl::test::SceneFixture {
     bl::ui::Canvas::SetScreenSize(1920, 1080);
     bl::ui::EventSystem::CancelAll();
     bl::ui::SpriteFactory::RegisterAll();
-    RegisterLevelScenes();
-    RegisterDrivingHudLevelPart();
+    scenes::RegisterLevelScenes();
+    hud::RegisterDrivingHudLevelPart();
   }
   void TearDown() override {
     bl::ui::EventSystem::CancelAll();

@@ -15,7 +15,7 @@ class BrokenLevelFile : public CareerFixture {
     CareerFixture::SetUp();
     dir_ = fs::temp_directory_path() / ("busline-levels-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
-    LevelFiles::SetDirectory(dir_.string());
+    levelfile::LevelFiles::SetDirectory(dir_.string());
   }
   void TearDown() override {
     CareerFixture::TearDown();

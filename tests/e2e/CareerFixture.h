@@ -5,9 +5,9 @@
 #include <string>
 
 #include "common/GameRunFixture.h"
-#include "content/Autopilot.h"
-#include "content/GameContent.h"
-#include "content/LevelFiles.h"
+#include "content/autopilot/Autopilot.h"
+#include "content/levelfile/LevelFiles.h"
+#include "content/scenes/GameContent.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
@@ -21,12 +21,12 @@ class CareerFixture : public bl::test::GameRunFixture {
  protected:
   void SetUp() override {
     GameRunFixture::SetUp();
-    LevelFiles::SetDirectory("");
+    levelfile::LevelFiles::SetDirectory("");
     bl::ui::SpriteFactory::RegisterAll();
-    MakeGameContent().registerAll();
+    scenes::MakeGameContent().registerAll();
   }
   void TearDown() override {
-    LevelFiles::SetDirectory("");
+    levelfile::LevelFiles::SetDirectory("");
     GameRunFixture::TearDown();
   }
 
@@ -48,7 +48,7 @@ class CareerFixture : public bl::test::GameRunFixture {
   bl::GameObject& Bus() { return Obj("Vehicles/Truck1"); }
   void Autopilot(bool on) {
     std::string why;
-    ASSERT_TRUE(CareerAutopilot(on, why)) << why;
+    ASSERT_TRUE(autopilot::CareerAutopilot(on, why)) << why;
   }
 };
 

@@ -56,7 +56,8 @@ TEST_P(AutopilotRun, CompletesTheLevelThroughBothStopsWithTimeToSpare) {
       },
       kLevelLimit);
   ASSERT_GT(took, 0.0f) << "the autopilot did not finish; it stopped at "
-                        << bl::GameObject::FindObjectOfType<::Autopilot>()->distance() << " m";
+                        << bl::GameObject::FindObjectOfType<autopilot::Autopilot>()->distance()
+                        << " m";
   EXPECT_FALSE(Active("GameFailDialog"));
   ASSERT_EQ(boardings.size(), 3u);
   EXPECT_LT(boardings[0], boardings[1]);

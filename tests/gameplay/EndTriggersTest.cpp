@@ -3,7 +3,7 @@
 
 #include "LevelFixture.h"
 #include "camera/CameraDefault.h"
-#include "content/LevelSceneTemplate.h"
+#include "content/scenes/LevelSceneTemplate.h"
 #include "gameplay/ColliderForGameOver.h"
 #include "gameplay/ColliderHandler.h"
 #include "gameplay/FailScript3.h"
@@ -178,7 +178,7 @@ TEST_F(EndTriggers, TheBusDrivenThroughTheFinishCompletesTheLevel) {
   bus->setTag("Bus 1");
   bus->AddComponent<bl::BoxCollider>().setSize({2.5f, 3.0f, 12.0f});
   bus->AddComponent<bl::Rigidbody>().setIsKinematic(true);
-  float z = kPlaceholderFinishDistance - 30.0f;
+  float z = scenes::kPlaceholderFinishDistance - 30.0f;
   bus->transform().setPosition({0.0f, 1.6f, z});
   Step(2);
   EXPECT_FALSE(Controller().endUnderway());
@@ -188,7 +188,8 @@ TEST_F(EndTriggers, TheBusDrivenThroughTheFinishCompletesTheLevel) {
     Step(1);
   }
   EXPECT_TRUE(Controller().endUnderway()) << "the bus reached z = " << z;
-  EXPECT_NEAR(z, kPlaceholderFinishDistance - 7.5f, 1.5f) << "where its nose meets the volume";
+  EXPECT_NEAR(z, scenes::kPlaceholderFinishDistance - 7.5f, 1.5f)
+      << "where its nose meets the volume";
   EXPECT_FALSE(RigOn());
   RunReal(2.1f);
   EXPECT_TRUE(Active("GameCompleteDialog"));

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/GameRunFixture.h"
-#include "content/LevelScene.h"
+#include "content/scenes/LevelScene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/store/SettingsKeys.h"
@@ -19,7 +19,7 @@ class LevelFixture : public bl::test::GameRunFixture {
  protected:
   void SetUp() override {
     GameRunFixture::SetUp();
-    RegisterLevelScenes();
+    scenes::RegisterLevelScenes();
   }
 
   // Loads a scene as the game does and runs its first frame.

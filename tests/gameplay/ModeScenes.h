@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "content/LevelUiBuilder.h"
+#include "content/ui/LevelUiBuilder.h"
 #include "gameplay/GameplayScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -17,7 +17,7 @@ namespace gameplay_test {
 // and ten levels, built in the test.
 struct ModeScene {
   GameplayScript* controller = nullptr;
-  LevelUi ui;
+  level_ui::LevelUi ui;
   std::vector<bl::GameObject*> levels;
   std::vector<bl::Transform*> spots;
   bl::GameObject* player = nullptr;
@@ -39,10 +39,10 @@ inline void BuildDestruction(ModeScene& out) {
   auto* root = bl::GameObject::Create("GameplayController");
   out.controller = &root->AddComponent<GameplayScript>();
   out.controller->LevelTime = 120.0f;
-  LevelUiOptions options;
+  level_ui::LevelUiOptions options;
   options.showTargetCount = true;
   options.levelCaption = "LEVEL";
-  out.ui = BuildLevelUi(options, *out.controller);
+  out.ui = level_ui::BuildLevelUi(options, *out.controller);
   auto* levels = bl::GameObject::Create("Levels");
   for (int k = 0; k < 10; ++k) {
     auto* level = bl::GameObject::Create("DLevel" + std::to_string(k + 1), levels);
@@ -62,16 +62,16 @@ inline void BuildDestruction(ModeScene& out) {
     out.levels.push_back(level);
   }
   out.controller->LevelsObject = levels;
-  ConnectLevelUi(out.ui, *out.controller);
+  level_ui::ConnectLevelUi(out.ui, *out.controller);
 }
 
 inline void BuildBalloon(ModeScene& out) {
   auto* root = bl::GameObject::Create("GameplayController");
   out.controller = &root->AddComponent<GameplayScript>();
   out.controller->LevelTime = 120.0f;
-  LevelUiOptions options;
+  level_ui::LevelUiOptions options;
   options.levelCaption = "LEVEL";
-  out.ui = BuildLevelUi(options, *out.controller);
+  out.ui = level_ui::BuildLevelUi(options, *out.controller);
   out.player = bl::GameObject::Create("FirstPersonPlayer");
   out.player->SetActive(false);
   auto* levels = bl::GameObject::Create("BLevels");
@@ -90,7 +90,7 @@ inline void BuildBalloon(ModeScene& out) {
   out.controller->Istpersonplayer = out.player;
   out.controller->BLevelsObject = levels;
   out.controller->Mode3PlayerT = out.spots;
-  ConnectLevelUi(out.ui, *out.controller);
+  level_ui::ConnectLevelUi(out.ui, *out.controller);
 }
 
 }  // namespace gameplay_test

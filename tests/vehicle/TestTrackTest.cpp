@@ -1,5 +1,5 @@
 #include "common/SceneFixture.h"
-#include "content/TestTrackScene.h"
+#include "content/scenes/TestTrackScene.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
@@ -15,7 +15,7 @@ class TestTrackTest : public SceneFixture {
     SceneFixture::SetUp();
     SettingsStore::OpenInMemory();
     Input::Reset();
-    RegisterTestTrackScene();
+    scenes::RegisterTestTrackScene();
     ASSERT_TRUE(SceneManager::LoadSceneNow("TestTrack"));
   }
   void TearDown() override {

@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "WorldFixture.h"
-#include "content/LevelUiWidgets.h"
+#include "content/ui/LevelUiWidgets.h"
 #include "platform/core/MathUtil.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/store/SettingsKeys.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/GameRunFixture.h"
-#include "content/LevelScene.h"
+#include "content/scenes/LevelScene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/time/Time.h"
@@ -17,7 +17,7 @@ class WorldFixture : public bl::test::GameRunFixture {
  protected:
   void SetUp() override {
     GameRunFixture::SetUp();
-    RegisterLevelScenes();
+    scenes::RegisterLevelScenes();
     ASSERT_TRUE(bl::SceneManager::LoadSceneNow("Level1")) << bl::SceneManager::lastError();
     Step(1);
   }

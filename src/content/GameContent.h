@@ -1,5 +1,0 @@
-#pragma once
-#include "platform/app/App.h"
-
-// Every scene, template and sprite of the game, and the scene a plain start opens.
-bl::app::GameContent MakeGameContent();

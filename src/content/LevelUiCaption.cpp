@@ -1,9 +1,0 @@
-#include "content/LevelUiCaption.h"
-
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-
-void LevelUiCaption::LateUpdate() {
-  if (image && caption && caption->enabled() != image->enabled())
-    caption->setEnabled(image->enabled());
-}

@@ -1,0 +1,83 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/autopilot/AutopilotRoute.h"
+#include "platform/core/Behaviour.h"
+
+namespace bl {
+class AIDriver;
+class GameObject;
+class Rigidbody;
+}  // namespace bl
+class VehicleStandardInput;
+namespace scenes {
+struct LevelSceneContext;
+}  // namespace scenes
+
+namespace scenes {}  // namespace scenes
+
+namespace autopilot {
+
+// Drives the player's bus through a Career level the way a player would: presses OK on the
+// objective, starts the engine, works the pedals and the wheel of the input bridge along the
+// route of the level's file, gives way to traffic at junctions, pulls into the bay, taps the
+// door button and waits for the passengers, and drives on to the final stop and the finish.
+// For tests and demos (`busline --autopilot`, the script command `autopilot on`).
+class Autopilot : public bl::Behaviour {
+ public:
+  // Asked for: every level scene entered from now on gets an autopilot.
+  static bool wanted;
+
+  enum class Phase { Waiting, Driving, Parked, Done };
+  Phase phase() const { return phase_; }
+  // Where the bus is along the route (m) and the speed it aims for (m/s).
+  float distance() const { return s_; }
+  float targetSpeed() const { return target_; }
+
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnDisable() override;
+  // Lets go of the pedals and the wheel.
+  void Release();
+
+  // Cruising speed on a clear road, and how hard it brakes for bends and stops.
+  static constexpr float kCruise = 12.0f;  // m/s, 43 km/h
+  static constexpr float kDecel = 1.6f;    // m/s^2
+
+ private:
+  bool FindBus();
+  void DriveStep(float v);
+  float Goal(bool& pending, bool& finalPending);
+  float YieldLimit(float v) const;
+  float ObstacleLimit() const;
+  void Steer(float v, float offsetAhead);
+  void Pedal(float value, bool hold);
+  void TapWhenReady(const char* path, float& shownFor, float delay);
+
+  std::unique_ptr<AutopilotRoute> route_;
+  VehicleStandardInput* bridge_ = nullptr;
+  bl::Rigidbody* body_ = nullptr;
+  std::vector<bl::AIDriver*> traffic_;
+  float wheelbase_ = 6.0f;
+  float rearAxle_ = -2.5f;
+  float halfLength_ = 6.0f;
+  float maxSteer_ = 35.0f;
+  float steerFalloff_ = 12.0f;
+  float s_ = 0.0f;
+  float target_ = 0.0f;
+  float okShown_ = 0.0f;
+  float engineShown_ = 0.0f;
+  float doorShown_ = 0.0f;
+  Phase phase_ = Phase::Waiting;
+};
+
+// The app's hook for `--autopilot` and `autopilot on|off`: hands the bus of the level being
+// played to the autopilot (or takes it back). Outside a level it waits for the next one.
+bool CareerAutopilot(bool on, std::string& why);
+// The level scenes' piece that brings the autopilot along while it is wanted.
+bool AddAutopilotIfWanted(scenes::LevelSceneContext& context);
+
+}  // namespace autopilot

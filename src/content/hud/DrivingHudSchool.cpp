@@ -1,0 +1,44 @@
+#include "content/hud/DrivingHudSchool.h"
+
+#include "camera/CameraDefault.h"
+#include "content/hud/DrivingHud.h"
+#include "content/hud/DrivingHudBus.h"
+#include "content/ui/LevelUiWidgets.h"
+#include "platform/core/GameObject.h"
+#include "platform/store/SettingsKeys.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/RectTransform.h"
+
+using bl::GameObject;
+
+namespace hud {
+
+void AddDrivingSchoolControls(GameObject& bus, const bl::VehicleTuning& tuning,
+                              GameObject& camera) {
+  // The reset hides the bus's group while it holds the bus, and finds the bus by its tag.
+  GameObject* vehicles = GameObject::Create("Vehicles");
+  bus.transform().SetParent(&vehicles->transform());
+  GameObject::Create("ResetTag", &bus)->setTag("Bus 1");
+  PlayerBus equipped = EquipBus(bus, vehicles, tuning);
+
+  // The camera leaves the bus for the rig, which follows the bus from outside.
+  camera.transform().SetParent(nullptr);
+  auto& rig = camera.AddComponent<CameraDefault>();
+  rig.target = equipped.com;
+  rig.targetFixedPosition = equipped.fix;
+  rig.toptarget = equipped.top;
+  rig.smoothFollowSettings.distance = 14.0f;
+  rig.smoothFollowSettings.height = 6.0f;
+
+  GameObject* canvas = level_ui::MakeCanvas("DrivingSchoolUI", 0);
+  GameObject* hud = &level_ui::MakeStretched("HUD", canvas).gameObject();
+  DrivingHud controls = BuildDrivingHud({hud}, equipped);
+  if (!controls.wheel) return;
+  // No level controller here to show the stored scheme's steering controls: shown once.
+  const int scheme = bl::SettingsStore::GetInt(bl::keys::Controls, bl::keys::ControlsDefault);
+  controls.leftButton->SetActive(scheme == 1);
+  controls.rightButton->SetActive(scheme == 1);
+  controls.steering->SetActive(scheme == 2);
+}
+
+}  // namespace hud

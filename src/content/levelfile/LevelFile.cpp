@@ -1,0 +1,29 @@
+#include "content/levelfile/LevelFile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace levelfile {
+
+const Street* LevelData::FindStreet(const std::string& streetName) const {
+  for (const Street& s : streets)
+    if (s.name == streetName) return &s;
+  return nullptr;
+}
+
+int LevelData::CountedCheckpoints() const {
+  return static_cast<int>(std::count_if(checkpoints.begin(), checkpoints.end(), [](const auto& c) {
+    return c.kind == CheckpointKind::Counted;
+  }));
+}
+
+float LevelData::GroundHalfSize() const {
+  float reach = 100.0f;
+  for (const Street& s : streets)
+    for (const glm::vec3& p : s.Polyline(0.0f, s.length(), 0.0f, 10.0f))
+      reach = std::max({reach, std::abs(p.x), std::abs(p.z)});
+  // Room for the buildings and some country beyond them.
+  return reach + 150.0f;
+}
+
+}  // namespace levelfile

@@ -1,0 +1,94 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/levelfile/LevelFileStreet.h"
+
+// A Career level as its file describes it (assets/levels/*.json, docs/levels.md), with every
+// place already turned into a world pose. Distances are metres, angles degrees; x is east,
+// z north, yaw 0 faces +z and a positive yaw turns right.
+namespace levelfile {
+
+// A pose on the ground. When it was given on a street, the street and the distance along it
+// are kept too (the autopilot drives by them).
+struct Spot {
+  glm::vec3 position{0.0f};
+  float yaw = 0.0f;
+  std::string street;  // empty for a spot given by its world position
+  float at = 0.0f;
+  float offset = 0.0f;  // metres right of the street's centre line
+};
+
+struct Building {
+  Spot spot;              // middle of the front wall, facing the street
+  glm::vec3 size{10.0f};  // width along the street, height, depth away from it
+  int style = 0;          // picks colours and window bands
+  int row = 0;            // the row of the file it belongs to
+};
+
+enum class PropKind { Tree, Lamp, Bench, Shelter, Cone, Barrier, Bin, Sign };
+
+struct Prop {
+  PropKind kind = PropKind::Tree;
+  Spot spot;
+};
+
+enum class CheckpointKind { Counted, Respawn };
+
+struct Checkpoint {
+  CheckpointKind kind = CheckpointKind::Counted;
+  Spot spot;  // on the road: counted ones across its middle, respawn ones in a lane
+};
+
+enum class StopKind { Intermediate, Final };
+
+// A lay-by on the right of a straight road. Points of the stop are in its own frame:
+// x metres right of the bay's centre line (towards the pavement), z metres ahead.
+struct Stop {
+  StopKind kind = StopKind::Intermediate;
+  Spot spot;  // centre of the bay, facing the way the bus drives in
+  float length = 24.0f;
+  float width = 3.5f;
+  // Intermediate: where the three passengers wait. Final: where the three walk to.
+  std::vector<glm::vec2> passengers;
+};
+
+struct Volume {
+  std::string behaviour;  // the class that watches the volume
+  Spot spot;              // middle of its floor
+  glm::vec3 size{4.0f};
+  std::string dressing;  // what stands there to be seen: "water", "roadworks" or ""
+};
+
+struct TrafficRoute {
+  std::string street;
+  bool forward = true;  // with the street's direction, in its right lane
+  int cars = 1;
+  float speed = 40.0f / 3.6f;  // m/s
+};
+
+struct LevelData {
+  std::string file;  // name used in messages, e.g. "career-01.json"
+  std::string name;
+  float timeLimit = 0.0f;  // seconds on the countdown
+  Spot spawn;              // where the bus starts
+  std::vector<Street> streets;
+  std::vector<Building> buildings;
+  std::vector<Prop> props;
+  std::vector<Checkpoint> checkpoints;
+  std::optional<Stop> stop;       // the intermediate stop
+  std::optional<Stop> finalStop;  // switched on by the intermediate one
+  Volume finish;                  // behaviour "complete1".."complete10"
+  std::vector<Volume> failVolumes;
+  std::vector<Volume> crashVolumes;
+  std::vector<TrafficRoute> traffic;
+
+  const Street* FindStreet(const std::string& name) const;
+  int CountedCheckpoints() const;
+  // Half the size of the square of ground that holds every street with room to spare.
+  float GroundHalfSize() const;
+};
+
+}  // namespace levelfile

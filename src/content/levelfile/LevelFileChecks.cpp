@@ -1,0 +1,198 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "content/bus/BusModelCatalog.h"
+#include "content/levelfile/LevelFileItems.h"
+#include "content/levelfile/LevelFileStops.h"
+
+namespace levelfile {
+namespace {
+
+// Junction squares of crossing streets share a centre to within this.
+constexpr float kJunctionTolerance = 1.0f;
+// Two passengers must reach their volume at least this far apart.
+constexpr float kDistinctArrival = 0.5f;
+
+template <class... Args>
+std::string Fmt(const char* format, Args... args) {
+  char buf[240];
+  std::snprintf(buf, sizeof buf, format, args...);
+  return buf;
+}
+
+void CheckJunctions(const JsonNode& root, const LevelData& data) {
+  const JsonNode streets = root.Get("streets");
+  for (size_t i = 0; i < data.streets.size(); ++i) {
+    const Street& s = data.streets[i];
+    for (size_t k = 0; k < s.pieces.size(); ++k) {
+      const RoadPiece& p = s.pieces[k];
+      if (p.kind != PieceKind::Junction) continue;
+      const glm::vec2 c = s.At(p.startDistance + p.length * 0.5f).position;
+      bool met = false;
+      for (size_t j = 0; j < data.streets.size() && !met; ++j) {
+        if (j == i) continue;
+        for (const glm::vec2& other : data.streets[j].JunctionCentres())
+          met = met || glm::length(other - c) <= kJunctionTolerance;
+      }
+      if (!met)
+        streets.At(i).Get("pieces").At(k).Fail(
+            Fmt("the junction at (%.1f, %.1f) meets no junction of another street",
+                static_cast<double>(c.x), static_cast<double>(c.y)));
+    }
+  }
+}
+
+void CheckClosed(const JsonNode& root, const LevelData& data) {
+  const JsonNode streets = root.Get("streets");
+  for (size_t i = 0; i < data.streets.size(); ++i) {
+    const Street& s = data.streets[i];
+    if (!s.closed) continue;
+    const StreetFrame end = s.End();
+    const float gap = glm::length(end.position - s.start);
+    const float turn = std::abs(std::remainder(end.heading - s.heading, 360.0f));
+    if (gap > 0.5f || turn > 1.0f)
+      streets.At(i).Get("closed").Fail(
+          Fmt("the street ends %.1f m from its start, turned %.0f degrees from its start heading",
+              static_cast<double>(gap), static_cast<double>(turn)));
+  }
+}
+
+void CheckFinish(const JsonNode& root, const LevelData& data) {
+  const std::string& cls = data.finish.behaviour;
+  const int n = std::stoi(cls.substr(std::string("complete").size()));
+  const int have = data.CountedCheckpoints();
+  // The checkpoint tests of the finish classes complete1..complete10.
+  static const int kAtLeast[] = {1, 1, 1, 2, 5, 4, 0, 0, 0, 0};
+  const bool exactlyOne = n == 2 || n == 3;
+  const int need = kAtLeast[n - 1];
+  if ((exactlyOne && have != 1) || have < need) {
+    root.Get("finish")
+        .Get("behaviour")
+        .Fail(cls +
+              (exactlyOne
+                   ? " ends the level after exactly 1 counted checkpoint"
+                   : " ends the level after " + std::to_string(need) + " counted checkpoints") +
+              "; the level has " + std::to_string(have));
+  }
+}
+
+void CheckBay(const JsonNode& field, const Stop& stop, const LevelData& data) {
+  const Street& street = *data.FindStreet(stop.spot.street);
+  const float from = stop.spot.at - stop.length * 0.5f - kBayTaper;
+  const float to = stop.spot.at + stop.length * 0.5f + kBayTaper;
+  const int piece = street.PieceAt(stop.spot.at);
+  const RoadPiece& p = street.pieces[static_cast<size_t>(piece)];
+  if (p.kind != PieceKind::Straight || from < p.startDistance || to > p.startDistance + p.Length())
+    field.Fail(Fmt("a bay needs %.0f m of straight road; the piece here runs from %.1f to %.1f m",
+                   static_cast<double>(to - from), static_cast<double>(p.startDistance),
+                   static_cast<double>(p.startDistance + p.Length())));
+}
+
+void CheckArrivals(const JsonNode& field, const Stop& stop) {
+  const bool boarding = stop.kind == StopKind::Intermediate;
+  for (int m = 1; m <= bus::BusModelSpec::kCount; ++m) {
+    const bus::BusModelSpec& bus = bus::BusModel(m);
+    float t[3];
+    for (int i = 0; i < 3; ++i) {
+      t[i] = boarding ? ArrivalSeconds(BoardingPath(stop, i, bus), DoorBox(bus))
+                      : ArrivalSeconds(AlightingPath(stop, i, bus), EndBox(stop));
+      if (t[i] <= 0.0f)
+        field.At(static_cast<size_t>(i))
+            .Fail(Fmt(boarding ? "with bus %d this passenger is already at the door"
+                               : "with bus %d this passenger is counted as soon as it leaves",
+                      m));
+    }
+    for (int i = 0; i < 3; ++i)
+      for (int j = i + 1; j < 3; ++j)
+        if (std::abs(t[i] - t[j]) < kDistinctArrival)
+          field.Fail(
+              Fmt("with bus %d passengers %d and %d arrive %.2f s apart; they must "
+                  "arrive at distinct moments",
+                  m, i, j, static_cast<double>(std::abs(t[i] - t[j]))));
+  }
+}
+
+void CheckStops(const JsonNode& root, const LevelData& data) {
+  const JsonNode stops = root.Get("stops");
+  for (size_t i = 0; i < stops.Size(); ++i) {
+    const JsonNode n = stops.At(i);
+    const bool isFinal = n.Get("kind").String() == "final";
+    const Stop& stop = isFinal ? *data.finalStop : *data.stop;
+    CheckBay(n.Get("at"), stop, data);
+    CheckArrivals(n.Get("passengers"), stop);
+  }
+  if (data.finalStop && !data.stop)
+    stops.Fail("a final stop is switched on by an intermediate stop; this level has none");
+}
+
+void CheckBuildings(const JsonNode& root, const LevelData& data) {
+  if (!root.Has("buildingRows")) return;
+  for (const Building& b : data.buildings) {
+    const float h = glm::radians(b.spot.yaw);
+    const glm::vec2 fwd{std::sin(h), std::cos(h)}, right{std::cos(h), -std::sin(h)};
+    const glm::vec2 front{b.spot.position.x, b.spot.position.z};
+    for (float u : {-0.5f, 0.0f, 0.5f})
+      for (float v : {0.0f, 0.5f, 1.0f}) {
+        const glm::vec2 p = front + right * (u * b.size.x) - fwd * (v * b.size.z);
+        std::string which;
+        if (OnRoad(p, data, &which, 0.0f))
+          root.Get("buildingRows")
+              .At(static_cast<size_t>(b.row))
+              .Fail(Fmt("a building at (%.1f, %.1f) stands on ", static_cast<double>(p.x),
+                        static_cast<double>(p.y)) +
+                    which);
+      }
+  }
+}
+
+void CheckProps(const JsonNode& root, const LevelData& data) {
+  if (!root.Has("props")) return;
+  const JsonNode props = root.Get("props");
+  for (size_t i = 0; i < props.Size(); ++i) {
+    const glm::vec3 p = data.props[data.props.size() - props.Size() + i].spot.position;
+    std::string which;
+    if (OnRoad({p.x, p.z}, data, &which, kPropClearance))
+      props.At(i).Fail(Fmt("a prop at (%.1f, %.1f) stands on ", static_cast<double>(p.x),
+                           static_cast<double>(p.z)) +
+                       which);
+  }
+}
+
+}  // namespace
+
+// Whether a ground point falls on a street (kerb to kerb) or in a bay.
+bool OnRoad(glm::vec2 p, const LevelData& data, std::string* which, float margin) {
+  for (const Street& s : data.streets)
+    if (s.DistanceTo(p) < s.KerbOffset() + Street::kKerbWidth + margin) {
+      *which = "street \"" + s.name + "\"";
+      return true;
+    }
+  for (const std::optional<Stop>* stop : {&data.stop, &data.finalStop}) {
+    if (!*stop) continue;
+    const Stop& b = **stop;
+    const float h = glm::radians(b.spot.yaw);
+    const glm::vec2 d = p - glm::vec2(b.spot.position.x, b.spot.position.z);
+    const glm::vec2 local{d.x * std::cos(h) - d.y * std::sin(h),
+                          d.x * std::sin(h) + d.y * std::cos(h)};
+    const float pavement = data.FindStreet(b.spot.street)->pavement;
+    if (std::abs(local.x) < kKerbX + Street::kKerbWidth + pavement + margin &&
+        std::abs(local.y) < b.length * 0.5f + kBayTaper + margin) {
+      *which = "a bus stop";
+      return true;
+    }
+  }
+  return false;
+}
+
+void CheckLevel(const JsonNode& root, const LevelData& data) {
+  CheckJunctions(root, data);
+  CheckClosed(root, data);
+  CheckFinish(root, data);
+  CheckStops(root, data);
+  CheckBuildings(root, data);
+  CheckProps(root, data);
+}
+
+}  // namespace levelfile

@@ -1,0 +1,234 @@
+#include "content/levelfile/LevelFileItems.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "content/levelfile/LevelFileSpot.h"
+#include "content/levelfile/LevelFileStops.h"
+
+namespace levelfile {
+namespace {
+
+// A small deterministic sequence, so a row of buildings looks the same on every run.
+class Dice {
+ public:
+  explicit Dice(uint32_t seed) : state_(seed * 2654435761u + 1013904223u) {}
+  float Next() {
+    state_ = state_ * 1664525u + 1013904223u;
+    return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
+  }
+  float In(glm::vec2 range) { return range.x + (range.y - range.x) * Next(); }
+
+ private:
+  uint32_t state_;
+};
+
+// "left", "right" or "both" as the signs of the sides to fill.
+std::vector<float> Sides(const JsonNode& n) {
+  const std::string s = n.String();
+  if (s == "left") return {-1.0f};
+  if (s == "right") return {1.0f};
+  if (s == "both") return {-1.0f, 1.0f};
+  n.Fail("unknown side \"" + s + "\" (expected left, right or both)");
+}
+
+// A span [from, to] along a street.
+glm::vec2 Span(const JsonNode& n, const Street& street) {
+  const float from = DistanceOn(n.Get("from"), street);
+  const JsonNode toField = n.Get("to");
+  const float to = DistanceOn(toField, street);
+  if (to <= from) toField.Fail("must be beyond \"from\"");
+  return {from, to};
+}
+
+PropKind ReadPropKind(const JsonNode& n) {
+  static const std::pair<const char*, PropKind> kKinds[] = {
+      {"tree", PropKind::Tree},       {"lamp", PropKind::Lamp}, {"bench", PropKind::Bench},
+      {"shelter", PropKind::Shelter}, {"cone", PropKind::Cone}, {"barrier", PropKind::Barrier},
+      {"bin", PropKind::Bin},         {"sign", PropKind::Sign}};
+  const std::string k = n.String();
+  for (const auto& [name, kind] : kKinds)
+    if (k == name) return kind;
+  n.Fail("unknown prop \"" + k +
+         "\" (expected tree, lamp, bench, shelter, cone, barrier, bin or sign)");
+}
+
+std::string OneOf(const JsonNode& n, std::initializer_list<const char*> allowed, const char* what) {
+  const std::string v = n.String();
+  std::string list;
+  for (const char* a : allowed) {
+    if (v == a) return v;
+    list += list.empty() ? a : std::string(", ") + a;
+  }
+  n.Fail(std::string("unknown ") + what + " \"" + v + "\" (expected " + list + ")");
+}
+
+}  // namespace
+
+void ReadBuildingRows(const JsonNode& rows, LevelData& data) {
+  for (size_t i = 0; i < rows.Size(); ++i) {
+    const JsonNode n = rows.At(i);
+    n.ExpectObject(
+        {"street", "from", "to", "side", "setback", "width", "height", "depth", "gap", "seed"});
+    const Street& street = StreetNamed(n.Get("street"), data);
+    const glm::vec2 span = Span(n, street);
+    const std::vector<float> sides = Sides(n.Get("side"));
+    const float setback = n.PositiveOr("setback", street.OuterOffset() + 1.0f);
+    const glm::vec2 width = n.Has("width") ? n.Get("width").Range() : glm::vec2(10.0f, 18.0f);
+    const glm::vec2 height = n.Has("height") ? n.Get("height").Range() : glm::vec2(6.0f, 20.0f);
+    const glm::vec2 depth = n.Has("depth") ? n.Get("depth").Range() : glm::vec2(10.0f, 16.0f);
+    const float gap = n.Has("gap") ? n.Get("gap").NumberIn(0.0f, 100.0f) : 3.0f;
+    const int seed = n.Has("seed") ? n.Get("seed").Integer() : static_cast<int>(i) + 1;
+    for (float side : sides) {
+      Dice dice(static_cast<uint32_t>(seed) * 7u + (side > 0.0f ? 3u : 0u));
+      float d = span.x;
+      while (true) {
+        const float w = dice.In(width);
+        if (d + w > span.y) break;
+        Building b;
+        // The front faces the street.
+        b.spot = SpotOnStreet(street, d + w * 0.5f, side * setback, side > 0.0f ? -90.0f : 90.0f);
+        b.size = {w, dice.In(height), dice.In(depth)};
+        b.style = static_cast<int>(dice.Next() * 1000.0f);
+        b.row = static_cast<int>(i);
+        data.buildings.push_back(b);
+        d += w + gap;
+      }
+    }
+  }
+}
+
+void ReadProps(const JsonNode& props, LevelData& data) {
+  for (size_t i = 0; i < props.Size(); ++i) {
+    const JsonNode n = props.At(i);
+    n.ExpectObject({"kind", "street", "at", "offset", "yaw", "position"});
+    Prop p;
+    p.kind = ReadPropKind(n.Get("kind"));
+    p.spot = ReadSpot(n, data);
+    data.props.push_back(p);
+  }
+}
+
+void ReadPropRows(const JsonNode& rows, LevelData& data) {
+  for (size_t i = 0; i < rows.Size(); ++i) {
+    const JsonNode n = rows.At(i);
+    n.ExpectObject({"kind", "street", "from", "to", "spacing", "offset", "side"});
+    const PropKind kind = ReadPropKind(n.Get("kind"));
+    const Street& street = StreetNamed(n.Get("street"), data);
+    const glm::vec2 span = Span(n, street);
+    const JsonNode spacingField = n.Get("spacing");
+    const float spacing = spacingField.NumberIn(1.0f, 1000.0f);
+    const float offset = n.PositiveOr("offset", street.KerbOffset() + Street::kKerbWidth + 0.8f);
+    for (float side : Sides(n.Get("side")))
+      for (float d = span.x; d <= span.y + 1e-3f; d += spacing) {
+        const Spot spot = SpotOnStreet(street, d, side * offset, side > 0 ? -90.0f : 90.0f);
+        // A row pauses where a junction or a bay takes the pavement.
+        std::string which;
+        if (!OnRoad({spot.position.x, spot.position.z}, data, &which, kPropClearance))
+          data.props.push_back({kind, spot});
+      }
+  }
+}
+
+void ReadCheckpoints(const JsonNode& list, LevelData& data) {
+  for (size_t i = 0; i < list.Size(); ++i) {
+    const JsonNode n = list.At(i);
+    n.ExpectObject({"kind", "street", "at", "offset", "yaw", "position"});
+    Checkpoint c;
+    const std::string kind = OneOf(n.Get("kind"), {"counted", "respawn"}, "checkpoint");
+    c.kind = kind == "counted" ? CheckpointKind::Counted : CheckpointKind::Respawn;
+    const Street* street = n.Has("street") ? &StreetNamed(n.Get("street"), data) : nullptr;
+    // A respawn point puts the bus in the right-hand lane.
+    const float lane =
+        c.kind == CheckpointKind::Respawn && street ? street->RightLaneOffset() : 0.0f;
+    c.spot = ReadSpot(n, data, lane);
+    data.checkpoints.push_back(c);
+  }
+}
+
+void ReadStops(const JsonNode& list, LevelData& data) {
+  for (size_t i = 0; i < list.Size(); ++i) {
+    const JsonNode n = list.At(i);
+    n.ExpectObject({"kind", "street", "at", "length", "passengers"});
+    Stop s;
+    const JsonNode kindField = n.Get("kind");
+    const std::string kind = OneOf(kindField, {"intermediate", "final"}, "stop");
+    s.kind = kind == "final" ? StopKind::Final : StopKind::Intermediate;
+    std::optional<Stop>& slot = s.kind == StopKind::Final ? data.finalStop : data.stop;
+    if (slot) kindField.Fail("a level has one " + kind + " stop; this is a second");
+    const Street& street = StreetNamed(n.Get("street"), data);
+    const float at = DistanceOn(n.Get("at"), street);
+    if (n.Has("length")) s.length = n.Get("length").NumberIn(14.0f, 60.0f);
+    // The bay is a lay-by beside the right-hand lanes.
+    const float laneEdge = static_cast<float>(street.lanes) * street.laneWidth;
+    s.spot = SpotOnStreet(street, at, laneEdge + s.width * 0.5f);
+    const JsonNode people = n.Get("passengers");
+    if (people.Size() != 3)
+      people.Fail("a stop has exactly 3 passengers, found " + std::to_string(people.Size()));
+    for (size_t k = 0; k < people.Size(); ++k) {
+      const JsonNode p = people.At(k);
+      const glm::vec2 at2 = p.Vec2();
+      // On the pavement, clear of the kerb.
+      const float minX = kind == "final" ? 3.5f : 2.8f;
+      const float maxX = kKerbX + Street::kKerbWidth + street.pavement;
+      if (at2.x < minX || at2.x > maxX) {
+        char buf[120];
+        std::snprintf(buf, sizeof buf, "a passenger stands on the pavement: x from %.1f to %.1f",
+                      static_cast<double>(minX), static_cast<double>(maxX));
+        p.Fail(buf);
+      }
+      s.passengers.push_back(at2);
+    }
+    slot = s;
+  }
+}
+
+Volume ReadFinish(const JsonNode& n, const LevelData& data) {
+  n.ExpectObject({"behaviour", "street", "at", "offset", "yaw", "position", "size"});
+  Volume v;
+  v.behaviour = OneOf(n.Get("behaviour"),
+                      {"complete1", "complete2", "complete3", "complete4", "complete5", "complete6",
+                       "complete7", "complete8", "complete9", "complete10"},
+                      "finish");
+  v.spot = ReadSpot(n, data);
+  const Street* street = data.FindStreet(v.spot.street);
+  v.size = n.Has("size") ? n.Get("size").Vec3()
+                         : glm::vec3(street ? 2.0f * street->KerbOffset() : 10.0f, 5.0f, 3.0f);
+  if (v.size.x <= 0 || v.size.y <= 0 || v.size.z <= 0) n.Get("size").Fail("sizes are above 0");
+  return v;
+}
+
+void ReadVolumes(const JsonNode& list, bool crash, LevelData& data) {
+  for (size_t i = 0; i < list.Size(); ++i) {
+    const JsonNode n = list.At(i);
+    n.ExpectObject({"behaviour", "street", "at", "offset", "yaw", "position", "size", "dressing"});
+    Volume v;
+    v.behaviour = crash ? OneOf(n.Get("behaviour"), {"scriptcrash", "scriptcrash1"}, "crash volume")
+                        : OneOf(n.Get("behaviour"),
+                                {"ColliderHandler", "ColliderForGameOver", "GameFailedScript2"},
+                                "fail volume");
+    v.spot = ReadSpot(n, data);
+    const JsonNode size = n.Get("size");
+    v.size = size.Vec3();
+    if (v.size.x <= 0 || v.size.y <= 0 || v.size.z <= 0) size.Fail("sizes are above 0");
+    if (auto d = n.Find("dressing"))
+      v.dressing = OneOf(*d, {"water", "roadworks", "none"}, "dressing");
+    (crash ? data.crashVolumes : data.failVolumes).push_back(v);
+  }
+}
+
+void ReadTraffic(const JsonNode& list, LevelData& data) {
+  for (size_t i = 0; i < list.Size(); ++i) {
+    const JsonNode n = list.At(i);
+    n.ExpectObject({"street", "direction", "cars", "speed"});
+    TrafficRoute t;
+    t.street = StreetNamed(n.Get("street"), data).name;
+    if (auto d = n.Find("direction"))
+      t.forward = OneOf(*d, {"forward", "backward"}, "direction") == "forward";
+    t.cars = n.Get("cars").IntegerIn(1, 100);
+    if (auto s = n.Find("speed")) t.speed = s->NumberIn(5.0f, 120.0f) / 3.6f;
+    data.traffic.push_back(t);
+  }
+}
+
+}  // namespace levelfile

@@ -1,0 +1,205 @@
+#include "content/levelfile/LevelFileReader.h"
+
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "content/levelfile/LevelFileItems.h"
+#include "content/levelfile/LevelFileJson.h"
+#include "content/levelfile/LevelFileSpot.h"
+
+namespace levelfile {
+namespace {
+
+constexpr int kFormat = 1;
+
+RoadPiece ReadPiece(const JsonNode& n, const Street& street) {
+  RoadPiece p;
+  const JsonNode kind = n.Get("kind");
+  const std::string k = kind.String();
+  if (k == "straight") {
+    n.ExpectObject({"kind", "length"});
+    p.kind = PieceKind::Straight;
+    p.length = n.Get("length").Positive();
+  } else if (k == "bend") {
+    n.ExpectObject({"kind", "radius", "angle"});
+    p.kind = PieceKind::Bend;
+    const JsonNode radius = n.Get("radius");
+    p.radius = radius.Positive();
+    // The inside edge of the pavement must not fold over itself.
+    if (p.radius <= street.OuterOffset() + 1.0f)
+      radius.Fail("a bend of radius " + std::to_string(static_cast<int>(p.radius)) +
+                  " is too tight for this street (at least " +
+                  std::to_string(static_cast<int>(street.OuterOffset() + 1.0f) + 1) + ")");
+    const JsonNode angle = n.Get("angle");
+    p.angle = angle.NumberIn(-180.0f, 180.0f);
+    if (p.angle == 0.0f) angle.Fail("a bend turns: expected an angle other than 0");
+  } else if (k == "junction") {
+    n.ExpectObject({"kind", "size"});
+    p.kind = PieceKind::Junction;
+    const JsonNode size = n.Get("size");
+    p.length = size.Positive();
+    if (p.length < 2.0f * street.KerbOffset())
+      size.Fail("a junction must be at least as wide as the street (" +
+                std::to_string(static_cast<int>(2.0f * street.KerbOffset() + 0.99f)) + " m)");
+  } else {
+    kind.Fail("unknown piece \"" + k + "\" (expected straight, bend or junction)");
+  }
+  return p;
+}
+
+Street ReadStreet(const JsonNode& n, const LevelData& data) {
+  n.ExpectObject(
+      {"name", "start", "heading", "lanes", "laneWidth", "kerbs", "pavement", "closed", "pieces"});
+  Street s;
+  const JsonNode name = n.Get("name");
+  s.name = name.String();
+  if (s.name.empty()) name.Fail("a street needs a name");
+  if (data.FindStreet(s.name)) name.Fail("a second street named \"" + s.name + "\"");
+  s.start = n.Get("start").Vec2();
+  s.heading = n.NumberOr("heading", 0.0f);
+  if (auto lanes = n.Find("lanes")) s.lanes = lanes->IntegerIn(1, 3);
+  if (auto w = n.Find("laneWidth")) s.laneWidth = w->NumberIn(2.5f, 5.0f);
+  s.kerbs = n.BoolOr("kerbs", true);
+  if (auto p = n.Find("pavement")) s.pavement = p->NumberIn(0.0f, 10.0f);
+  s.closed = n.BoolOr("closed", false);
+  const JsonNode pieces = n.Get("pieces");
+  if (pieces.Size() == 0) pieces.Fail("a street needs at least one piece");
+  for (size_t i = 0; i < pieces.Size(); ++i) s.pieces.push_back(ReadPiece(pieces.At(i), s));
+  s.Layout();
+  return s;
+}
+
+LevelData ReadLevel(const JsonNode& root, const std::string& fileName) {
+  root.ExpectObject({"format", "name", "timeLimit", "spawn", "streets", "buildingRows", "props",
+                     "propRows", "checkpoints", "stops", "finish", "failVolumes", "crashVolumes",
+                     "traffic"});
+  const JsonNode format = root.Get("format");
+  if (format.Integer() != kFormat)
+    format.Fail("this game reads format " + std::to_string(kFormat) + ", found " +
+                std::to_string(format.Integer()));
+  LevelData data;
+  data.file = fileName;
+  data.name = root.Get("name").String();
+  data.timeLimit = root.Get("timeLimit").NumberIn(10.0f, 3600.0f);
+
+  const JsonNode streets = root.Get("streets");
+  if (streets.Size() == 0) streets.Fail("a level needs at least one street");
+  for (size_t i = 0; i < streets.Size(); ++i)
+    data.streets.push_back(ReadStreet(streets.At(i), data));
+
+  const JsonNode spawn = root.Get("spawn");
+  spawn.ExpectObject({"street", "at", "offset", "yaw", "position"});
+  const Street* first =
+      spawn.Has("street") ? data.FindStreet(spawn.Get("street").String()) : nullptr;
+  data.spawn = ReadSpot(spawn, data, first ? first->RightLaneOffset() : 0.0f);
+
+  ReadCheckpoints(root.Get("checkpoints"), data);
+  ReadStops(root.Get("stops"), data);
+  data.finish = ReadFinish(root.Get("finish"), data);
+  // Buildings and props come after the stops, whose bays they keep clear of.
+  if (auto rows = root.Find("buildingRows")) ReadBuildingRows(*rows, data);
+  if (auto rows = root.Find("propRows")) ReadPropRows(*rows, data);
+  if (auto props = root.Find("props")) ReadProps(*props, data);
+  if (auto v = root.Find("failVolumes")) ReadVolumes(*v, false, data);
+  if (auto v = root.Find("crashVolumes")) ReadVolumes(*v, true, data);
+  if (auto t = root.Find("traffic")) ReadTraffic(*t, data);
+  CheckLevel(root, data);
+  return data;
+}
+
+// Watches the parse for a field given twice in one object, which JSON readers quietly settle
+// by keeping the last: in a hand-written level that is nearly always a slip.
+class DuplicateFields {
+ public:
+  bool operator()(int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+    using E = nlohmann::json::parse_event_t;
+    if (event == E::key) {
+      Frame& f = frames_.back();
+      const std::string key = parsed.get<std::string>();
+      if (!f.keys.insert(key).second && error_.empty()) error_ = Path() + key;
+      f.current = key;
+      return true;
+    }
+    if (event == E::object_start || event == E::array_start || event == E::value) {
+      if (!frames_.empty() && !frames_.back().object) ++frames_.back().index;
+      if (event != E::value) frames_.push_back({event == E::object_start, {}, {}, -1});
+      return true;
+    }
+    if (!frames_.empty()) frames_.pop_back();
+    return true;
+  }
+  // "stops[1].passengers" of the first field given twice, or "".
+  const std::string& duplicate() const { return error_; }
+
+ private:
+  struct Frame {
+    bool object = true;
+    std::set<std::string> keys;
+    std::string current;
+    int index = -1;
+  };
+  std::string Path() const {
+    std::string p;
+    for (size_t i = 0; i < frames_.size(); ++i) {
+      const Frame& f = frames_[i];
+      if (i + 1 == frames_.size() && f.object) break;
+      if (f.object)
+        p += (p.empty() ? "" : ".") + f.current;
+      else
+        p += "[" + std::to_string(f.index) + "]";
+    }
+    return p.empty() ? p : p + ".";
+  }
+  std::vector<Frame> frames_;
+  std::string error_;
+};
+
+std::string BaseName(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+ReadResult ReadLevelText(const std::string& text, const std::string& fileName) {
+  ReadResult r;
+  nlohmann::json json;
+  DuplicateFields duplicates;
+  try {
+    json = nlohmann::json::parse(text, std::ref(duplicates));
+  } catch (const nlohmann::json::parse_error& e) {
+    // "[json.exception.parse_error.101] parse error at line 3, column 7: ..." reads better
+    // from "parse error" on.
+    const std::string what = e.what();
+    const size_t at = what.find("parse error");
+    r.error = fileName + ": not valid JSON: " + (at == std::string::npos ? what : what.substr(at));
+    return r;
+  }
+  if (!duplicates.duplicate().empty()) {
+    r.error = fileName + ": " + duplicates.duplicate() + ": given twice";
+    return r;
+  }
+  try {
+    r.level = ReadLevel(JsonNode(json, ""), fileName);
+  } catch (const LevelFileError& e) {
+    r.error = fileName + ": " + e.what();
+  }
+  return r;
+}
+
+ReadResult ReadLevelFile(const std::string& path) {
+  const std::string name = BaseName(path);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    ReadResult r;
+    r.error = name + ": cannot open " + path;
+    return r;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ReadLevelText(text.str(), name);
+}
+
+}  // namespace levelfile

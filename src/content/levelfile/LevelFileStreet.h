@@ -1,0 +1,84 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+namespace levelfile {
+
+enum class PieceKind { Straight, Bend, Junction };
+
+// One piece of a street. Pieces follow one another: each starts where the last one ended,
+// facing the way it ended.
+struct RoadPiece {
+  PieceKind kind = PieceKind::Straight;
+  float length = 0.0f;  // straight and junction (a junction is a square of this side)
+  float radius = 0.0f;  // bend, to the centre line
+  float angle = 0.0f;   // bend, degrees; positive turns right
+
+  // Worked out by Street::Layout.
+  float startDistance = 0.0f;
+  glm::vec2 start{0.0f};  // x, z
+  float startHeading = 0.0f;
+  glm::vec2 centre{0.0f};  // bend: the point it turns about
+
+  float Length() const;
+};
+
+// Where a street goes at some distance along it: position on the ground (x, z) and heading.
+struct StreetFrame {
+  glm::vec2 position{0.0f};
+  float heading = 0.0f;  // degrees
+  glm::vec2 forward() const;
+  glm::vec2 right() const;
+};
+
+// A road of one or more lanes each way, laid out from a start point as a chain of pieces.
+class Street {
+ public:
+  std::string name;
+  glm::vec2 start{0.0f};
+  float heading = 0.0f;
+  int lanes = 1;  // per direction
+  float laneWidth = 3.5f;
+  bool kerbs = true;
+  float pavement = 4.0f;  // width of the pavement beyond each kerb
+  bool closed = false;    // the last piece ends where the first began
+  std::vector<RoadPiece> pieces;
+
+  // Asphalt beyond the outer lane line, and the kerb's width.
+  static constexpr float kMargin = 0.5f;
+  static constexpr float kKerbWidth = 0.3f;
+
+  // Works out where every piece starts; call after changing the pieces.
+  void Layout();
+  float length() const { return length_; }
+  // Distance is clamped to the street (wrapped round on a closed one).
+  StreetFrame At(float distance) const;
+  // A point `offset` metres right of the centre line, at height y.
+  glm::vec3 Point(float distance, float offset, float y = 0.0f) const;
+  // The piece at a distance, or -1 for none.
+  int PieceAt(float distance) const;
+  // Where the last piece ends.
+  StreetFrame End() const;
+
+  // Centre line to the middle of the outer lane on the right (one lane: its middle).
+  float RightLaneOffset() const { return laneWidth * (static_cast<float>(lanes) - 0.5f); }
+  // Centre line to the inner edge of the kerb.
+  float KerbOffset() const { return static_cast<float>(lanes) * laneWidth + kMargin; }
+  // Centre line to the back of the pavement.
+  float OuterOffset() const { return KerbOffset() + kKerbWidth + pavement; }
+
+  // Points every `step` metres (and at every piece's end) from `from` to `to`.
+  std::vector<glm::vec3> Polyline(float from, float to, float offset, float step,
+                                  float y = 0.0f) const;
+  std::vector<glm::vec2> JunctionCentres() const;
+  // Shortest distance from a ground point to the centre line.
+  float DistanceTo(glm::vec2 point) const;
+
+ private:
+  float length_ = 0.0f;
+  // The centre line as points a metre apart at most, for distance queries.
+  std::vector<glm::vec2> centre_;
+};
+
+}  // namespace levelfile

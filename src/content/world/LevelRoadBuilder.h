@@ -1,0 +1,16 @@
+#pragma once
+
+namespace bl {
+class GameObject;
+}
+namespace levelfile {
+struct LevelData;
+}
+
+namespace world_build {
+
+// The streets of a level as meshes: asphalt, lane markings, kerbs and pavements, plain squares
+// at junctions and a lay-by at each bus stop; one mesh a piece of street.
+void BuildStreets(const levelfile::LevelData& data, bl::GameObject* parent);
+
+}  // namespace world_build

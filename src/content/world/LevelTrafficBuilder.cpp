@@ -1,0 +1,92 @@
+#include "content/world/LevelTrafficBuilder.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "content/levelfile/LevelFile.h"
+#include "content/world/LevelBuilderShapes.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MathUtil.h"
+#include "platform/vehicle/AIDriver.h"
+#include "platform/vehicle/WheeledVehicle.h"
+
+using bl::GameObject;
+using bl::gfx::BuiltinMesh;
+using world_build::Shape;
+
+namespace world_build {
+
+namespace {
+
+constexpr float kRouteStep = 4.0f;
+// A car's origin stands this high on its springs.
+constexpr float kCarHeight = 0.9f;
+constexpr std::array<glm::vec4, 6> kPaints = {
+    glm::vec4{0.80f, 0.15f, 0.12f, 1}, glm::vec4{0.15f, 0.35f, 0.80f, 1},
+    glm::vec4{0.92f, 0.92f, 0.92f, 1}, glm::vec4{0.20f, 0.60f, 0.30f, 1},
+    glm::vec4{0.95f, 0.70f, 0.15f, 1}, glm::vec4{0.25f, 0.25f, 0.28f, 1}};
+const glm::vec4 kGlass{0.20f, 0.28f, 0.35f, 1.0f};
+const glm::vec4 kTyre{0.08f, 0.08f, 0.09f, 1.0f};
+
+GameObject* Car(const std::string& name, GameObject* parent, glm::vec4 paint) {
+  const bl::VehicleTuning t = bl::VehicleTuning::Car();
+  GameObject* car = GameObject::Create(name, parent);
+  car->setTag("Public");
+  bl::WheeledVehicle::AddChassis(*car, t);
+  auto& physics = car->AddComponent<bl::WheeledVehicle>(t);
+  Shape("Body", car, BuiltinMesh::Box, t.chassisCenter, t.chassisHalfExtents * 2.0f, paint);
+  Shape("Cabin", car, BuiltinMesh::Box, t.chassisCenter + glm::vec3(0, 0.75f, -0.2f),
+        {1.5f, 0.55f, 2.2f}, kGlass);
+  const float d = 2.0f * t.wheelRadius;
+  for (int w = 0; w < physics.wheelCount(); ++w) {
+    GameObject* wheel = GameObject::Create("Wheel:" + std::to_string(w), car);
+    Shape("Tyre", wheel, BuiltinMesh::Cylinder, {0, 0, 0}, {d, 0.25f, d}, kTyre, {0, 0, 90});
+    physics.SetWheelVisual(w, &wheel->transform());
+  }
+  return car;
+}
+
+}  // namespace
+
+std::vector<glm::vec3> TrafficLane(const levelfile::LevelData& data,
+                                   const levelfile::TrafficRoute& route) {
+  const levelfile::Street* s = data.FindStreet(route.street);
+  if (!s) return {};
+  const float offset = route.forward ? s->RightLaneOffset() : -s->RightLaneOffset();
+  std::vector<glm::vec3> lane = s->Polyline(0.0f, s->length(), offset, kRouteStep);
+  // A closed route goes back to its first point by itself.
+  if (s->closed && lane.size() > 1) lane.pop_back();
+  if (!route.forward) std::reverse(lane.begin(), lane.end());
+  return lane;
+}
+
+void BuildTraffic(const levelfile::LevelData& data, GameObject* parent) {
+  GameObject* group = GameObject::Create("Traffic", parent);
+  int index = 0;
+  for (const levelfile::TrafficRoute& r : data.traffic) {
+    const std::vector<glm::vec3> lane = TrafficLane(data, r);
+    if (lane.size() < 2) continue;
+    const bool closed = data.FindStreet(r.street)->closed;
+    for (int k = 0; k < r.cars; ++k) {
+      // Spread round the route; the two directions start out of step.
+      const size_t at = (lane.size() * static_cast<size_t>(k) / static_cast<size_t>(r.cars) +
+                         static_cast<size_t>(index) * 7) %
+                        lane.size();
+      const glm::vec3 from = lane[at];
+      const glm::vec3 to = lane[(at + 1) % lane.size()];
+      GameObject* car = Car("TrafficCar:" + std::to_string(index), group,
+                            kPaints[static_cast<size_t>(index) % kPaints.size()]);
+      car->transform().setPosition(from + glm::vec3(0, kCarHeight, 0));
+      car->transform().setRotation(bl::LookRotation({to.x - from.x, 0.0f, to.z - from.z}));
+      auto& ai = car->AddComponent<bl::AIDriver>();
+      std::vector<glm::vec3> route(lane.begin() + static_cast<long>(at), lane.end());
+      if (closed) route.insert(route.end(), lane.begin(), lane.begin() + static_cast<long>(at));
+      ai.SetRoute(route, closed);
+      ai.targetSpeed = r.speed;
+      ++index;
+    }
+  }
+}
+
+}  // namespace world_build
