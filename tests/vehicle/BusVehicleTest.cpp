@@ -1,6 +1,5 @@
 #include "platform/core/MathUtil.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/store/SettingsKeys.h"
 #include "vehicle/VehicleFixture.h"
 
 namespace bl::test {
@@ -75,23 +74,6 @@ TEST_F(BusVehicleTest, StandsStillWithNoCreepOrJitter) {
   EXPECT_LT(worstSpeed, 0.005f);
   EXPECT_GT(std::abs(glm::dot(bus.transform().rotation(), r0)), 0.99999f);
   EXPECT_NEAR(bus.transform().position().y, 1.14f, 0.05f) << "centre of mass height";
-}
-
-TEST_F(BusVehicleTest, StoresItsSignedForwardSpeedEveryStep) {
-  BusVehicle& bus = Spawn("Bus", VehicleTuning::Bus(), {0, 0, 0});
-  for (int i = 0; i < 100; ++i) {
-    bus.SetInputs(0, 1, 0, 0);
-    Steps(1);
-    ASSERT_FLOAT_EQ(SettingsStore::GetFloat(keys::BusSpeed, -99.0f), bus.forwardSpeed());
-  }
-  EXPECT_GT(bus.forwardSpeed(), 1.0f);
-  for (int i = 0; i < StepsFor(10.0f); ++i) {
-    bus.SetInputs(0, bus.forwardSpeed() > 0.1f ? 0.0f : -1.0f,
-                  bus.forwardSpeed() > 0.1f ? 1.0f : 0.0f, 0);
-    Steps(1);
-  }
-  EXPECT_LT(bus.forwardSpeed(), -1.0f) << "drives backwards";
-  EXPECT_FLOAT_EQ(SettingsStore::GetFloat(keys::BusSpeed, 0.0f), bus.forwardSpeed());
 }
 
 TEST_F(BusVehicleTest, ResetTurnsUprightKeepingHeadingLiftsAndStops) {

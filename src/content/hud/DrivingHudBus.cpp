@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/world/LevelBuilderShapes.h"
+#include "controls/BusSpeedStore.h"
 #include "controls/LeftIndicator.h"
 #include "controls/RsetScript.h"
 #include "controls/VehicleStandardInput.h"
@@ -105,6 +106,7 @@ PlayerBus EquipBus(GameObject& bus, GameObject* vehicles, const bl::VehicleTunin
   out.vehicles = vehicles;
   out.bus = &bus;
   out.input = &bus.AddComponent<VehicleStandardInput>();
+  bus.AddComponent<BusSpeedStore>();
   GameObject* engine = world_build::Point("StartEngineSound", &bus, glm::vec3(0.0f));
   auto& sound = engine->AddComponent<bl::AudioSource>(bl::clips::kEngine, true);
   sound.setEnabled(false);

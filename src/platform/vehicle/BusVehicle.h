@@ -4,15 +4,11 @@
 namespace bl {
 
 // The bus's vehicle physics: the four driving inputs written by the input bridge at every
-// physics step, and its forward speed stored under "BusSpeed" after every step for the
-// speedometer.
+// physics step.
 class BusVehicle : public WheeledVehicle {
  public:
   explicit BusVehicle(VehicleTuning tuning = VehicleTuning::Bus())
       : WheeledVehicle(std::move(tuning)) {}
-
- protected:
-  void AfterStep() override;
 };
 
 }  // namespace bl

@@ -1,0 +1,24 @@
+#include "controls/BusSpeedStore.h"
+
+#include "platform/store/SettingsKeys.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/vehicle/WheeledVehicle.h"
+
+BusSpeedStore::~BusSpeedStore() {
+  bl::PhysicsSystem::Get().RemoveListener(*this);
+}
+
+void BusSpeedStore::OnEnable() {
+  bl::PhysicsSystem::Get().AddListener(*this);
+}
+
+void BusSpeedStore::OnDisable() {
+  bl::PhysicsSystem::Get().RemoveListener(*this);
+}
+
+void BusSpeedStore::PostPhysicsStep(float) {
+  // A vehicle switched off or without its body has not stepped: the last speed stands.
+  const auto* vehicle = GetComponent<bl::WheeledVehicle>();
+  if (!vehicle || !vehicle->isActiveAndEnabled() || !vehicle->body()) return;
+  bl::SettingsStore::SetFloat(bl::keys::BusSpeed, vehicle->forwardSpeed());
+}
