@@ -10,7 +10,7 @@
 #include "content/autopilot/Autopilot.h"
 #include "content/levelfile/LevelFiles.h"
 #include "content/scenes/GameContent.h"
-#include "content/scenes/LevelCareerBuilder.h"
+#include "content/scenes/LevelScene.h"
 #include "content/world/LevelWorldBuilder.h"
 #include "platform/audio/AssetPaths.h"
 #include "platform/core/Engine.h"
@@ -65,7 +65,7 @@ void LoadLevel(int cars) {
   autopilot::CareerAutopilot(true, why);
   for (int i = 0; i < kWarmFrames; ++i) Engine::Frame(kDt);
   // The level as it ships, for whatever runs next.
-  scenes::RegisterCareerLevels();
+  scenes::RegisterCareerScenes();
 }
 
 // Entering the level, warm: the file read and checked, the scene and the world built, every

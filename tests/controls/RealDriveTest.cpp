@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/SceneFixture.h"
-#include "content/hud/DrivingHudLevelPart.h"
 #include "content/scenes/LevelScene.h"
 #include "controls/SteeringWheel1.h"
 #include "platform/audio/AssetPaths.h"
@@ -39,8 +38,7 @@ class RealDriveTest : public bl::test::SceneFixture {
     bl::ui::Canvas::SetScreenSize(1920, 1080);
     bl::ui::EventSystem::CancelAll();
     bl::ui::SpriteFactory::RegisterAll();
-    scenes::RegisterLevelScenes();
-    hud::RegisterDrivingHudLevelPart();
+    scenes::RegisterCareerScenes();
   }
   void TearDown() override {
     bl::ui::EventSystem::CancelAll();
@@ -117,19 +115,20 @@ TEST_F(RealDriveTest, StartAccelerateSteerBrakeAndReverse) {
   }
   EXPECT_GT(Speed(), 5.0f);
 
-  // A quarter turn of the wheel, clockwise, with a second finger: the bus turns right.
+  // A quarter turn of the wheel, anticlockwise, with a second finger: the bus turns left,
+  // across the empty oncoming lane of the level's first street.
   auto* wheel = Obj("Steering").GetComponent<SteeringWheel1>();
   ASSERT_NE(wheel, nullptr);
   const glm::vec2 c = wheel->centerPoint;
   Press("Steering", kWheelFinger);
   Drag(kWheelFinger, c + glm::vec2(0.0f, 180.0f));
-  Drag(kWheelFinger, c + glm::vec2(127.0f, 127.0f));
-  Drag(kWheelFinger, c + glm::vec2(180.0f, 0.0f));
-  EXPECT_NEAR(wheel->wheelAngle, 90.0f, 0.5f);
+  Drag(kWheelFinger, c + glm::vec2(-127.0f, 127.0f));
+  Drag(kWheelFinger, c + glm::vec2(-180.0f, 0.0f));
+  EXPECT_NEAR(wheel->wheelAngle, -90.0f, 0.5f);
   const float heading = Heading();
   Run(2.0f);
-  EXPECT_GT(Heading() - heading, 10.0f);
-  EXPECT_GT(bus->steerInput(), 0.4f);
+  EXPECT_LT(Heading() - heading, -10.0f);
+  EXPECT_LT(bus->steerInput(), -0.4f);
   Release("Steering", kWheelFinger);
   Run(1.2f);
   EXPECT_EQ(wheel->wheelAngle, 0.0f);

@@ -1,9 +1,11 @@
 #include <cmath>
+#include <filesystem>
 #include <ostream>
 #include <vector>
 
 #include "CareerFixture.h"
 #include "camera/CameraDefault.h"
+#include "content/levelfile/LevelFiles.h"
 #include "controls/RsetScript.h"
 #include "gameplay/complete1.h"
 #include "platform/core/MathUtil.h"
@@ -17,54 +19,97 @@ namespace {
 
 using bl::GameObject;
 
-// Long enough for any run of the level to end.
+// Long enough for any run of level 1 to end.
 constexpr float kLevelLimit = 170.0f;
 
 class CareerLevel1 : public CareerFixture {};
 
-struct BusCase {
+// A Career level with each of the four buses. A level whose file does not exist yet is one
+// skipped case (bus 0), so that every run lists the levels still on the placeholder street.
+struct LevelBus {
+  int level;
   int bus;
 };
 
-std::ostream& operator<<(std::ostream& os, const BusCase& c) {
-  return os << "bus " << c.bus;
+void PrintTo(const LevelBus& c, std::ostream* os) {
+  *os << "level " << c.level << ", bus " << c.bus;
 }
 
-class AutopilotRun : public CareerLevel1, public testing::WithParamInterface<BusCase> {};
+std::vector<LevelBus> EveryLevelAndBus() {
+  std::vector<LevelBus> out;
+  for (int level = 1; level <= 10; ++level) {
+    const auto file = std::filesystem::path(BUSLINE_ASSET_DIR) / "levels" /
+                      levelfile::LevelFiles::CareerFile(level);
+    if (!std::filesystem::exists(file)) {
+      out.push_back({level, 0});
+      continue;
+    }
+    for (int bus = 1; bus <= 4; ++bus) out.push_back({level, bus});
+  }
+  return out;
+}
 
-TEST_P(AutopilotRun, CompletesTheLevelThroughBothStopsWithTimeToSpare) {
+std::string CaseName(const testing::TestParamInfo<LevelBus>& info) {
+  const std::string level = "Level" + std::to_string(info.param.level);
+  return info.param.bus == 0 ? level + "HasNoFileYet"
+                             : level + "Bus" + std::to_string(info.param.bus);
+}
+
+class AutopilotRun : public CareerFixture, public testing::WithParamInterface<LevelBus> {};
+
+TEST_P(AutopilotRun, CompletesTheLevelThroughItsStopsWithTimeToSpare) {
+  const int level = GetParam().level;
+  const std::string file = levelfile::LevelFiles::CareerFile(level);
+  if (GetParam().bus == 0 || !levelfile::LevelFiles::Exists(file))
+    GTEST_SKIP() << file << " does not exist yet: Level" << level << " is the placeholder street";
+  std::string why;
+  const auto data = levelfile::LevelFiles::Load(file, &why);
+  ASSERT_TRUE(data) << why;
+
   bl::SettingsStore::SetInt(bl::keys::SelectedBus, GetParam().bus);
-  LoadLevel1();
+  bl::SettingsStore::SetInt(bl::keys::CurrentMode, 1);
+  bl::SettingsStore::SetInt(bl::keys::CurrentLevelKey(1), level);
+  ASSERT_TRUE(bl::SceneManager::LoadSceneNow("Level" + std::to_string(level)))
+      << bl::SceneManager::lastError();
+  Step(1);
   const std::string truck = "Truck" + std::to_string(GetParam().bus);
   ASSERT_TRUE(Active("Vehicles/" + truck));
   Autopilot(true);
 
   // Passengers get on, one frame each, at distinct moments.
+  const size_t waiting = data->stop ? data->stop->passengers.size() : 0;
   std::vector<int> boardings;
   int frame = 0;
-  float endAt = -1.0f, left = 0.0f;
+  float left = 0.0f;
+  bool ended = false;
   const float took = RunUntil(
       [&] {
         ++frame;
         if (boardings.size() < static_cast<size_t>(ParkingPositionScript::PassengerCount))
           boardings.push_back(frame);
-        if (endAt < 0 && Controller().endUnderway()) {
-          endAt = static_cast<float>(frame) * kDt;
+        if (!ended && Controller().endUnderway()) {
+          ended = true;
           left = Controller().currentTime;
         }
         return Active("GameCompleteDialog");
       },
-      kLevelLimit);
+      data->timeLimit + 20.0f);
   ASSERT_GT(took, 0.0f) << "the autopilot did not finish; it stopped at "
                         << bl::GameObject::FindObjectOfType<autopilot::Autopilot>()->distance()
                         << " m";
   EXPECT_FALSE(Active("GameFailDialog"));
-  ASSERT_EQ(boardings.size(), 3u);
-  EXPECT_LT(boardings[0], boardings[1]);
-  EXPECT_LT(boardings[1], boardings[2]);
-  EXPECT_EQ(FinalPositionScript::PassengerCount, 3) << "three got off at the final stop";
-  EXPECT_EQ(GameObject::FindPath("ParkingPosition"), nullptr) << "the first stop removed itself";
-  EXPECT_EQ(complete1::chkpoint, 3) << "every counted checkpoint on the way";
+  ASSERT_EQ(boardings.size(), waiting);
+  for (size_t i = 1; i < boardings.size(); ++i) EXPECT_LT(boardings[i - 1], boardings[i]);
+  if (data->finalStop) {
+    EXPECT_EQ(FinalPositionScript::PassengerCount,
+              static_cast<int>(data->finalStop->passengers.size()))
+        << "everyone got off at the final stop";
+  }
+  if (data->stop) {
+    EXPECT_EQ(GameObject::FindPath("ParkingPosition"), nullptr) << "the first stop removed itself";
+  }
+  EXPECT_EQ(complete1::chkpoint, data->CountedCheckpoints())
+      << "every counted checkpoint on the way";
   // A decent driver beats the clock with 20 to 30 % of it to spare.
   const float spare = left / Controller().LevelTime;
   EXPECT_GE(spare, 0.2f) << "ended with " << left << " s left";
@@ -73,11 +118,11 @@ TEST_P(AutopilotRun, CompletesTheLevelThroughBothStopsWithTimeToSpare) {
   EXPECT_EQ(bl::Time::timeScale, 0.0f);
   EXPECT_EQ(bl::SettingsStore::GetInt(bl::keys::TotalLevelsKey(1), bl::keys::TotalLevelsDefault(1)),
             10)
-      << "Career levels are all open: finishing level 1 opens nothing";
+      << "Career levels are all open: finishing a level opens nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBus, AutopilotRun,
-                         testing::Values(BusCase{1}, BusCase{2}, BusCase{3}, BusCase{4}));
+INSTANTIATE_TEST_SUITE_P(EveryLevelFile, AutopilotRun, testing::ValuesIn(EveryLevelAndBus()),
+                         CaseName);
 
 TEST_F(CareerLevel1, WhenTheClockRunsOutTheFailedDialogShows) {
   LoadLevel1();

@@ -5,6 +5,7 @@
 
 #include "common/GameRunFixture.h"
 #include "content/scenes/LevelScene.h"
+#include "content/scenes/MainMenuPlaceholder.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/store/SettingsKeys.h"
@@ -19,7 +20,9 @@ class LevelFixture : public bl::test::GameRunFixture {
  protected:
   void SetUp() override {
     GameRunFixture::SetUp();
-    scenes::RegisterLevelScenes();
+    scenes::RegisterLevelStages();
+    // Where home buttons and unusable stored progress lead.
+    scenes::RegisterMainMenuPlaceholder();
   }
 
   // Loads a scene as the game does and runs its first frame.

@@ -5,6 +5,7 @@
 
 #include "common/GameRunFixture.h"
 #include "content/scenes/LevelScene.h"
+#include "content/scenes/MainMenuPlaceholder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/time/Time.h"
@@ -17,7 +18,9 @@ class WorldFixture : public bl::test::GameRunFixture {
  protected:
   void SetUp() override {
     GameRunFixture::SetUp();
-    scenes::RegisterLevelScenes();
+    scenes::RegisterLevelStages();
+    // Where home buttons and unusable stored progress lead.
+    scenes::RegisterMainMenuPlaceholder();
     ASSERT_TRUE(bl::SceneManager::LoadSceneNow("Level1")) << bl::SceneManager::lastError();
     Step(1);
   }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "content/levelfile/LevelFiles.h"
-#include "content/scenes/LevelSceneParts.h"
 #include "controls/VehicleStandardInput.h"
 #include "gameplay/GameplayScript.h"
 #include "platform/core/GameObject.h"
@@ -263,9 +262,8 @@ bool CareerAutopilot(bool on, std::string& why) {
   return true;
 }
 
-bool AddAutopilotIfWanted(scenes::LevelSceneContext&) {
+void AddAutopilotIfWanted() {
   if (Autopilot::wanted) bl::GameObject::Create("Autopilot")->AddComponent<Autopilot>();
-  return true;
 }
 
 }  // namespace autopilot

@@ -12,11 +12,6 @@ class GameObject;
 class Rigidbody;
 }  // namespace bl
 class VehicleStandardInput;
-namespace scenes {
-struct LevelSceneContext;
-}  // namespace scenes
-
-namespace scenes {}  // namespace scenes
 
 namespace autopilot {
 
@@ -77,7 +72,7 @@ class Autopilot : public bl::Behaviour {
 // The app's hook for `--autopilot` and `autopilot on|off`: hands the bus of the level being
 // played to the autopilot (or takes it back). Outside a level it waits for the next one.
 bool CareerAutopilot(bool on, std::string& why);
-// The level scenes' piece that brings the autopilot along while it is wanted.
-bool AddAutopilotIfWanted(scenes::LevelSceneContext& context);
+// Brings the autopilot into the level scene being built while it is wanted.
+void AddAutopilotIfWanted();
 
 }  // namespace autopilot

@@ -8,8 +8,6 @@ namespace bus {
 struct BusModelSpec;
 }  // namespace bus
 
-namespace bus {}  // namespace bus
-
 // Where the passengers of a stop walk and where they are counted, in the stop's own frame
 // (x right of the bay's centre line, towards the pavement; z ahead), for a bus standing in
 // the middle of the bay. The builder lays the scene out from these, and the checks use them

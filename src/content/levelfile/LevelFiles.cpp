@@ -1,5 +1,7 @@
 #include "content/levelfile/LevelFiles.h"
 
+#include <filesystem>
+
 #include <cstdio>
 #include <map>
 
@@ -35,6 +37,11 @@ std::string LevelFiles::CareerFile(int level) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "career-%02d.json", level);
   return buf;
+}
+
+bool LevelFiles::Exists(const std::string& file) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(Directory() + "/" + file, ec);
 }
 
 std::shared_ptr<const levelfile::LevelData> LevelFiles::Load(const std::string& file,

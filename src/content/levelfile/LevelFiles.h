@@ -16,6 +16,8 @@ class LevelFiles {
   static std::string Directory();
   // "career-01.json" for Career level 1.
   static std::string CareerFile(int level);
+  // Whether the folder holds a file of that name.
+  static bool Exists(const std::string& file);
 
   // Reads and checks a file; nullptr and the reason (naming the file and the field at
   // fault) when it cannot be used. The last good reading of that file is dropped then.

@@ -1,72 +1,125 @@
 #include "content/scenes/LevelScene.h"
 
-#include <array>
+#include <memory>
 #include <string>
 
-#include "camera/CameraDefault.h"
-#include "content/scenes/LevelSceneParts.h"
+#include "content/autopilot/Autopilot.h"
+#include "content/bus/LevelBuses.h"
+#include "content/levelfile/LevelFiles.h"
+#include "content/scenes/LevelSceneSteps.h"
 #include "content/scenes/LevelSceneTemplate.h"
-#include "content/scenes/MainMenuPlaceholder.h"
+#include "content/ui/LevelStopHudBuilder.h"
 #include "content/ui/LevelUiBuilder.h"
+#include "content/world/LevelWorldBuilder.h"
 #include "gameplay/GameplayScript.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MathUtil.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Light.h"
+#include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Templates.h"
 
 namespace scenes {
 
 namespace {
 
 constexpr int kCareerLevels = 10;
-constexpr std::array<float, kCareerLevels> kLevelSeconds = {150, 160, 170, 180, 190,
-                                                            200, 210, 220, 230, 240};
+
+std::string SceneName(int level) {
+  return "Level" + std::to_string(level);
+}
+
+// What a level is before anything of it is made: its checked file, or the placeholder.
+struct CareerLevel {
+  std::shared_ptr<const levelfile::LevelData> data;
+  float seconds = kPlaceholderSeconds;
+  std::string objective;
+};
+
+bool ReadCareerLevel(int level, bool fromFile, CareerLevel& out) {
+  if (!fromFile) {
+    bl::LogInfo(SceneName(level) + ": no level file " + levelfile::LevelFiles::CareerFile(level) +
+                " yet; the placeholder street stands in for it");
+    out.objective =
+        "This route is still being built. Drive along the street to the finish "
+        "arch before the time runs out.";
+    return true;
+  }
+  std::string why;
+  out.data = levelfile::LevelFiles::Load(levelfile::LevelFiles::CareerFile(level), &why);
+  if (!out.data) {
+    bl::LogError(why);
+    return false;
+  }
+  out.seconds = out.data->timeLimit;
+  out.objective = "Drive the bus along the route and reach the finish before the time runs out.";
+  return true;
+}
+
+// The template the controller makes the level's world from when it starts.
+bl::GameObject* BuildCareerWorld(int level, bool fromFile) {
+  if (!fromFile) return BuildPlaceholderLevel(level);
+  const std::string file = levelfile::LevelFiles::CareerFile(level);
+  // Read when the scene was built; read now for a template made in some other scene.
+  auto data = levelfile::LevelFiles::Last(file);
+  std::string why;
+  if (!data) data = levelfile::LevelFiles::Load(file, &why);
+  if (!data) {
+    bl::LogError(why);
+    return nullptr;
+  }
+  return world_build::BuildLevelWorld(*data, SceneName(level));
+}
+
+void Register(LevelCast cast) {
+  level_ui::RegisterLevelStopSprites();
+  for (int n = 1; n <= kCareerLevels; ++n) {
+    const bool fromFile = cast == LevelCast::Shipped &&
+                          levelfile::LevelFiles::Exists(levelfile::LevelFiles::CareerFile(n));
+    bl::Templates::Register(SceneName(n),
+                            [n, fromFile](bl::Scene&) { return BuildCareerWorld(n, fromFile); });
+    bl::SceneManager::Register(SceneName(n), [n, cast, fromFile](bl::Scene&) {
+      return BuildCareerScene(n, cast, fromFile);
+    });
+  }
+}
 
 }  // namespace
 
-float CareerLevelSeconds(int n) {
-  if (n < 1 || n > kCareerLevels) return kLevelSeconds[0];
-  return kLevelSeconds[static_cast<size_t>(n - 1)];
-}
+bool BuildCareerScene(int level, LevelCast cast, bool fromFile) {
+  // 1. The level's file, checked before anything is made (or the placeholder).
+  CareerLevel what;
+  if (!ReadCareerLevel(level, fromFile, what)) return false;
 
-bool BuildLevelScene(int sceneLevel, bl::Scene&) {
-  bl::GameObject* root = bl::GameObject::Create("GameplayController");
-  auto& controller = root->AddComponent<GameplayScript>();
-  controller.LevelTime = CareerLevelSeconds(sceneLevel);
+  // 2. The controller; it makes the world from the template "Level" + N when it starts.
+  GameplayScript& controller = AddGameplayController(what.seconds);
 
+  // 3. The level UI: boards, steering controls, end images, dialogs, sounds.
   level_ui::LevelUiOptions options;
-  options.levelTime = controller.LevelTime;
-  options.objectiveText =
-      "Drive the bus along the route and reach the finish before the time runs out.";
-  options.levelCaption = "LEVEL " + std::to_string(sceneLevel);
+  options.levelTime = what.seconds;
+  options.objectiveText = what.objective;
+  options.levelCaption = "LEVEL " + std::to_string(level);
   level_ui::LevelUi ui = level_ui::BuildLevelUi(options, controller);
 
-  // The camera the finish volumes stop; the follow rig comes with the camera work.
-  bl::GameObject* camera = bl::GameObject::Create("Main Camera");
-  camera->setTag("MainCamera");
-  camera->transform().setPosition({0.0f, 6.0f, -14.0f});
-  camera->transform().setRotation(bl::EulerToQuat({12.0f, 0.0f, 0.0f}));
-  camera->AddComponent<bl::Camera>().fieldOfView = 55.0f;
-  camera->AddComponent<CameraDefault>();
+  // 4. The camera rig and the light.
+  AddDrivingCamera();
+  AddSun();
 
-  bl::GameObject* sun = bl::GameObject::Create("Sun");
-  sun->transform().setRotation(bl::EulerToQuat({50.0f, 35.0f, 0.0f}));
-  sun->AddComponent<bl::Light>();
+  // 5. The player's buses with the driving HUD, and the autopilot when it is asked for.
+  if (cast == LevelCast::Shipped) {
+    if (!bus::BuildLevelBuses(ui)) return false;
+    autopilot::AddAutopilotIfWanted();
+  }
 
-  LevelSceneContext context{sceneLevel, controller, ui};
-  if (!RunLevelSceneParts(context)) return false;
+  // 6. The controller takes the UI, with every control the buses added.
   level_ui::ConnectLevelUi(ui, controller);
   return true;
 }
 
-void RegisterLevelScenes() {
-  for (int n = 1; n <= kCareerLevels; ++n) {
-    bl::SceneManager::Register("Level" + std::to_string(n),
-                               [n](bl::Scene& scene) { return BuildLevelScene(n, scene); });
-  }
-  RegisterLevelTemplates();
-  if (!bl::SceneManager::Exists("MainMenu")) RegisterMainMenuPlaceholder();
+void RegisterCareerScenes() {
+  Register(LevelCast::Shipped);
+}
+
+void RegisterLevelStages() {
+  Register(LevelCast::Stage);
 }
 
 }  // namespace scenes

@@ -8,7 +8,6 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
-#include "platform/scene/Templates.h"
 
 using bl::GameObject;
 
@@ -108,12 +107,6 @@ GameObject* BuildPlaceholderLevel(int n) {
   MakeTown(root);
   MakeFinish(root);
   return root;
-}
-
-void RegisterLevelTemplates() {
-  for (int n = 1; n <= 10; ++n)
-    bl::Templates::Register("Level" + std::to_string(n),
-                            [n](bl::Scene&) { return BuildPlaceholderLevel(n); });
 }
 
 }  // namespace scenes

@@ -56,14 +56,10 @@ void PlaceBuses(const levelfile::LevelData& data, const LevelBuilderSceneRefs& r
   }
 }
 
-void GiveCountdown(const levelfile::LevelData& data, const LevelBuilderSceneRefs& refs) {
+// The running sound that goes quiet when the level is won.
+void GiveEngineSound(const LevelBuilderSceneRefs& refs) {
   auto* controller = GameObject::FindObjectOfType<GameplayScript>();
-  if (!controller) return;
-  controller->LevelTime = data.timeLimit;
-  if (controller->TimeText)
-    controller->TimeText->text = GameplayScript::ToMinuteSeconds(data.timeLimit);
-  // The running sound that goes quiet when the level is won.
-  if (!controller->ssound) controller->ssound = refs.engineSound;
+  if (controller && !controller->ssound) controller->ssound = refs.engineSound;
 }
 
 }  // namespace
@@ -89,7 +85,7 @@ GameObject* BuildLevelWorld(const levelfile::LevelData& data, const std::string&
        &root->transform().Find("Props")->gameObject()},
       kBatchCell);
   PlaceBuses(data, refs);
-  GiveCountdown(data, refs);
+  GiveEngineSound(refs);
   return root;
 }
 

@@ -1,4 +1,4 @@
-#include "content/bus/BusModelsLevelPart.h"
+#include "content/bus/LevelBuses.h"
 
 #include <array>
 
@@ -6,13 +6,12 @@
 #include "content/bus/BusModelCatalog.h"
 #include "content/bus/BusModels.h"
 #include "content/hud/DrivingHud.h"
-#include "content/scenes/LevelSceneParts.h"
 #include "content/ui/LevelStopHudBuilder.h"
+#include "content/ui/LevelUi.h"
 #include "controls/VehicleControllerNew1.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 
@@ -46,15 +45,9 @@ void SetUpCamera() {
   }
 }
 
-void AddSun() {
-  GameObject* sun = GameObject::Create("Sun");
-  sun->transform().setEulerAngles({50.0f, -35.0f, 0.0f});
-  sun->AddComponent<bl::Light>();
-}
-
 }  // namespace
 
-bool BuildLevelBuses(scenes::LevelSceneContext& context) {
+bool BuildLevelBuses(level_ui::LevelUi& ui) {
   const int selected =
       bl::SettingsStore::GetInt(bl::keys::SelectedBus, bl::keys::SelectedBusDefault);
   GameObject* vehicles = GameObject::Create("Vehicles");
@@ -73,12 +66,10 @@ bool BuildLevelBuses(scenes::LevelSceneContext& context) {
     if (n != selected) b.equipped.bus->SetActive(false);
   }
   SetUpCamera();
-  AddSun();
 
   // The on-screen controls drive the bus that is shown (bus 1 when none is).
   const bool known = selected >= 1 && selected <= BusModelSpec::kCount;
   const hud::PlayerBus& driven = buses[static_cast<size_t>(known ? selected - 1 : 0)].equipped;
-  level_ui::LevelUi& ui = context.ui;
   hud::DrivingHud hud = hud::BuildDrivingHud(
       {ui.hud, ui.leftButton, ui.rightButton, ui.steering, ui.startEngin}, driven);
   if (!hud.wheel) return false;
