@@ -1,5 +1,7 @@
 #include "content/ui/LevelUiBuilder.h"
 
+#include <initializer_list>
+
 #include "content/ui/LevelUiStyle.h"
 #include "content/ui/LevelUiWidgets.h"
 #include "gameplay/GameCompleteScript.h"
@@ -85,6 +87,28 @@ GameObject* MakeDialog(const std::string& name, GameObject* parent, glm::vec2 si
   panel->AddComponent<LevelUiPopIn>();
   *panelOut = panel;
   return dialog;
+}
+
+// One button of a dialog's row: where it stands on the panel and the operation it calls.
+template <class Script>
+struct DialogButton {
+  const char* name;
+  glm::vec2 position;
+  glm::vec4 colour;
+  const char* caption;
+  const char* icon;
+  void (Script::*press)();
+};
+
+template <class Script>
+void MakeButtonRow(GameObject* panel, glm::vec2 anchor, Script* script,
+                   std::initializer_list<DialogButton<Script>> row) {
+  for (const DialogButton<Script>& b : row) {
+    auto press = b.press;
+    MakeButton(
+        b.name, panel, anchor, b.position, kDialogButton, b.colour, b.caption,
+        [script, press] { (script->*press)(); }, b.icon);
+  }
 }
 
 void BuildHud(LevelUi& out, const LevelUiOptions& options) {
@@ -192,15 +216,17 @@ void BuildPauseDialog(LevelUi& out) {
   out.pauseDialog =
       MakeDialog("PauseDialog", out.canvas, {1400.0f, 860.0f}, "PAUSED", kNeutral, &panel);
   PauseMenuScript* menu = out.pauseMenu;
-  MakeButton(
-      "ResumeButtonClicked", panel, kCentre, {-440.0f, 150.0f}, kDialogButton, kGo, "RESUME",
-      [menu] { menu->ResumeButtonClicked(); }, "play");
-  MakeButton(
-      "RestartButtonClicked", panel, kCentre, {0.0f, 150.0f}, kDialogButton, kNeutral, "RESTART",
-      [menu] { menu->RestartButtonClicked(); }, "reset");
-  MakeButton(
-      "HomeButtonClicked", panel, kCentre, {440.0f, 150.0f}, kDialogButton, kLeave, "HOME",
-      [menu] { menu->HomeButtonClicked(); }, "home");
+  using P = PauseMenuScript;
+  MakeButtonRow<P>(
+      panel, kCentre, menu,
+      {{"ResumeButtonClicked", {-440.0f, 150.0f}, kGo, "RESUME", "play", &P::ResumeButtonClicked},
+       {"RestartButtonClicked",
+        {0.0f, 150.0f},
+        kNeutral,
+        "RESTART",
+        "reset",
+        &P::RestartButtonClicked},
+       {"HomeButtonClicked", {440.0f, 150.0f}, kLeave, "HOME", "home", &P::HomeButtonClicked}});
   MakeText("ControlsCaption", panel, kBottomCentre, {0.0f, 320.0f}, {1200.0f, 60.0f},
            "STEERING CONTROLS", kCaptionSize, kTextDim);
   out.buttonschecked = MakeSchemeOption(
@@ -251,15 +277,12 @@ void BuildCompleteDialog(LevelUi& out) {
            "Great driving! The passengers made it.", kBodySize, kTextDim);
   GameCompleteScript* script = &out.gameCompleteDialog->AddComponent<GameCompleteScript>();
   out.completeScript = script;
-  MakeButton(
-      "HomeButtonClicked", panel, kBottomCentre, {-440.0f, 130.0f}, kDialogButton, kLeave, "HOME",
-      [script] { script->HomeButtonClicked(); }, "home");
-  MakeButton(
-      "Restart", panel, kBottomCentre, {0.0f, 130.0f}, kDialogButton, kNeutral, "RETRY",
-      [script] { script->Restart(); }, "reset");
-  MakeButton(
-      "NextButtonClicked", panel, kBottomCentre, {440.0f, 130.0f}, kDialogButton, kGo, "NEXT",
-      [script] { script->NextButtonClicked(); }, "play");
+  using C = GameCompleteScript;
+  MakeButtonRow<C>(
+      panel, kBottomCentre, script,
+      {{"HomeButtonClicked", {-440.0f, 130.0f}, kLeave, "HOME", "home", &C::HomeButtonClicked},
+       {"Restart", {0.0f, 130.0f}, kNeutral, "RETRY", "reset", &C::Restart},
+       {"NextButtonClicked", {440.0f, 130.0f}, kGo, "NEXT", "play", &C::NextButtonClicked}});
   out.gameCompleteDialog->SetActive(false);
 }
 
@@ -275,12 +298,16 @@ void BuildFailDialog(LevelUi& out, GameplayScript& controller) {
       [c] { c->VideoButtonClicked(); }, "video");
   GameFailScript* script = &out.gameFailDialog->AddComponent<GameFailScript>();
   out.failScript = script;
-  MakeButton(
-      "HomeButtonClicked", panel, kBottomCentre, {-230.0f, 130.0f}, kDialogButton, kLeave, "HOME",
-      [script] { script->HomeButtonClicked(); }, "home");
-  MakeButton(
-      "RestartButtonClicked", panel, kBottomCentre, {230.0f, 130.0f}, kDialogButton, kNeutral,
-      "RETRY", [script] { script->RestartButtonClicked(); }, "reset");
+  using F = GameFailScript;
+  MakeButtonRow<F>(
+      panel, kBottomCentre, script,
+      {{"HomeButtonClicked", {-230.0f, 130.0f}, kLeave, "HOME", "home", &F::HomeButtonClicked},
+       {"RestartButtonClicked",
+        {230.0f, 130.0f},
+        kNeutral,
+        "RETRY",
+        "reset",
+        &F::RestartButtonClicked}});
   out.gameFailDialog->SetActive(false);
 }
 
