@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "platform/render/GraphicsDevice.h"
-#include "platform/render/ReferenceWorkload.h"
+#include "reference/ReferenceWorkload.h"
 
 namespace bl::bench {
 
@@ -14,8 +14,8 @@ namespace bl::bench {
 // budget figure. `t` is the animation time both frames share.
 template <class Draw>
 void TimeAgainstReference(benchmark::State& state, gfx::GraphicsDevice& device,
-                          gfx::ReferenceWorkload& reference, int w, int h, const char* oursCounter,
-                          Draw&& draw) {
+                          bench::ReferenceWorkload& reference, int w, int h,
+                          const char* oursCounter, Draw&& draw) {
   using Clock = std::chrono::steady_clock;
   double ref = 0, ours = 0;
   float t = 0;

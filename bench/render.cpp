@@ -14,7 +14,6 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ReferenceWorkload.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/SceneManager.h"
@@ -31,7 +30,7 @@ using namespace bl;
 struct Gl {
   std::unique_ptr<gfx::GraphicsDevice> device;
   std::unique_ptr<gfx::Renderer> renderer;
-  std::unique_ptr<gfx::ReferenceWorkload> reference;
+  std::unique_ptr<bench::ReferenceWorkload> reference;
   std::string error;
   gfx::TextureId sprite = gfx::kNoTexture;
   static Gl& Get() {
@@ -43,7 +42,7 @@ struct Gl {
       if (!g.device) return g;
       const std::string font = std::string(BUSLINE_ASSET_DIR) + "/fonts/DejaVuSans.ttf";
       g.renderer = gfx::Renderer::Create({font, 1024}, &g.error);
-      g.reference = gfx::ReferenceWorkload::Create(font, &g.error);
+      g.reference = bench::ReferenceWorkload::Create(font, &g.error);
       std::vector<uint8_t> px(64 * 64 * 4, 200);
       if (g.renderer) g.sprite = g.renderer->CreateTexture(64, 64, px);
       return g;

@@ -18,7 +18,6 @@
 #include "platform/core/RunState.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Light.h"
-#include "platform/render/ReferenceWorkload.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/SceneManager.h"
@@ -38,7 +37,7 @@ constexpr float kDt = 1.0f / 60.0f;
 struct Gl {
   std::unique_ptr<gfx::GraphicsDevice> device;
   std::unique_ptr<gfx::Renderer> renderer;
-  std::unique_ptr<gfx::ReferenceWorkload> reference;
+  std::unique_ptr<bench::ReferenceWorkload> reference;
   std::string error;
   static Gl& Get() {
     static Gl gl = [] {
@@ -50,7 +49,7 @@ struct Gl {
       if (!g.device) return g;
       const std::string font = std::string(BUSLINE_ASSET_DIR) + "/fonts/DejaVuSans.ttf";
       g.renderer = gfx::Renderer::Create({font, 1024}, &g.error);
-      if (g.renderer) g.reference = gfx::ReferenceWorkload::Create(font, &g.error);
+      if (g.renderer) g.reference = bench::ReferenceWorkload::Create(font, &g.error);
       return g;
     }();
     return gl;

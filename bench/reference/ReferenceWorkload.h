@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-namespace bl::gfx {
+namespace bl::bench {
 
 // The yardstick frame of the rendering budget, drawn with bare GL and nothing else:
 // 2,000 instanced lit cubes, 50 textured quads and one line of text, one draw call each.
@@ -20,4 +20,4 @@ class ReferenceWorkload {
   std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace bl::gfx
+}  // namespace bl::bench

@@ -1,4 +1,4 @@
-#include "platform/render/ReferenceWorkload.h"
+#include "reference/ReferenceWorkload.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -9,7 +9,10 @@
 #include "platform/render/TextLayout.h"
 #include "platform/render/gl/GlProgram.h"
 
-namespace bl::gfx {
+namespace bl::bench {
+
+using namespace gfx;
+
 namespace {
 
 const char* kCubeVs = R"(#version 300 es
@@ -223,4 +226,4 @@ void ReferenceWorkload::Draw(int width, int height, float time) {
   glDisable(GL_BLEND);
 }
 
-}  // namespace bl::gfx
+}  // namespace bl::bench
