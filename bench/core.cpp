@@ -1,9 +1,9 @@
 // Frame cost of the object model: behaviours updated per frame, and scene loads.
 #include <benchmark/benchmark.h>
 
+#include "platform/base/RunState.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Engine.h"
-#include "platform/core/RunState.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 
 using namespace bl;

@@ -6,13 +6,13 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
-#include "platform/core/RunState.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/vehicle/AIDriver.h"

@@ -1,9 +1,9 @@
 #include "controls/RsetScript.h"
 
 #include "camera/CameraDefault.h"
+#include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/RunState.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
 

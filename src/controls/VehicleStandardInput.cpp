@@ -5,10 +5,10 @@
 
 #include "gameplay/PauseMenuScript.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
-#include "platform/core/RunState.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"

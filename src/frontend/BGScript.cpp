@@ -1,5 +1,5 @@
 #include "frontend/BGScript.h"
 
-#include "platform/core/RunState.h"
+#include "platform/base/RunState.h"
 
 BL_STATIC_FIELD(bool, BGScript::BGG, false)

@@ -1,6 +1,6 @@
 #include "gameplay/complete10.h"
 
-#include "platform/core/RunState.h"
+#include "platform/base/RunState.h"
 
 BL_STATIC_FIELD(int, complete10::chkpoint, 0)
 

@@ -1,6 +1,6 @@
 #include "gameplay/complete3.h"
 
-#include "platform/core/RunState.h"
+#include "platform/base/RunState.h"
 
 BL_STATIC_FIELD(int, complete3::chkpoint, 0)
 

@@ -1,8 +1,8 @@
 #include "world/CheckPointScript.h"
 
+#include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/RunState.h"
 #include "platform/physics/Collider.h"
 #include "world/WorldSceneData.h"
 

@@ -2,8 +2,8 @@
 
 #include "gameplay/GameplayLookup.h"
 #include "gameplay/GameplayScript.h"
+#include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/RunState.h"
 #include "platform/physics/Collider.h"
 #include "world/BayLogic.h"
 #include "world/WorldSceneData.h"

@@ -5,8 +5,8 @@
 
 #include "gameplay/GameplayLookup.h"
 #include "gameplay/GameplayScript.h"
+#include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/RunState.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"

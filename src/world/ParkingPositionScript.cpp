@@ -1,7 +1,7 @@
 #include "world/ParkingPositionScript.h"
 
+#include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/RunState.h"
 #include "platform/physics/Collider.h"
 #include "world/BayLogic.h"
 #include "world/WorldSceneData.h"

@@ -11,7 +11,7 @@
 #include "audio/WavData.h"
 #include "platform/audio/AssetPaths.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/core/RunState.h"
+#include "platform/base/RunState.h"
 
 namespace bl::test {
 

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Engine.h"
+#include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/RunState.h"
 #include "platform/core/Scene.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 
 namespace bl::test {

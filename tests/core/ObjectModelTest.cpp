@@ -3,9 +3,9 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "common/SceneFixture.h"
+#include "platform/base/RunState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/MathUtil.h"
-#include "platform/core/RunState.h"
 
 using namespace bl;
 

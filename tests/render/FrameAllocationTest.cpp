@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
-#include "platform/core/RunState.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"

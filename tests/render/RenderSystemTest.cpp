@@ -1,8 +1,8 @@
 #include <filesystem>
 
+#include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
-#include "platform/core/RunState.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"

@@ -1,8 +1,8 @@
 // The test scene of the rendering notes (docs/img): a road, a bus made of boxes, trees, fog
 // and a UI layer, checked where the camera says things are.
+#include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
-#include "platform/core/RunState.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"

@@ -3,7 +3,7 @@
 
 #include "platform/app/RewardedVideoCard.h"
 #include "platform/app/ScriptRunner.h"
-#include "platform/core/Engine.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/UiSystem.h"
 
 namespace bl::app {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace bl {
 class GameObject;

@@ -13,8 +13,8 @@
 
 #include "platform/audio/ClipCache.h"
 #include "platform/audio/Resampler.h"
+#include "platform/base/RunState.h"
 #include "platform/core/Log.h"
-#include "platform/core/RunState.h"
 #include "platform/time/Time.h"
 
 namespace bl {

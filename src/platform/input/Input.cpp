@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/RunState.h"
 #include "platform/core/Log.h"
-#include "platform/core/RunState.h"
 #include "platform/input/KeyAxis.h"
 
 namespace bl {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/RunState.h"
 #include "platform/physics/BulletConvert_impl.h"
 #include "platform/physics/BulletWorld_impl.h"
 #include "platform/physics/Collider.h"

@@ -1,6 +1,6 @@
 #include "platform/render/RenderSettings.h"
 
-#include "platform/core/RunState.h"
+#include "platform/base/RunState.h"
 
 namespace bl {
 

@@ -3,9 +3,9 @@
 #include <map>
 #include <optional>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/scene/Engine.h"
 
 namespace bl {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/RunState.h"
+#include "platform/base/RunState.h"
 #include "platform/time/Time.h"
 
 namespace bl {

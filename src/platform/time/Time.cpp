@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/RunState.h"
+#include "platform/base/RunState.h"
 
 namespace bl {
 

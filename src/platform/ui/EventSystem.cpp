@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/RunState.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ComponentKinds.h"
 #include "platform/ui/Graphic.h"

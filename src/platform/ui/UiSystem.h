@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "platform/core/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace bl::ui {
 

@@ -1,4 +1,4 @@
-#include "platform/core/RunState.h"
+#include "platform/base/RunState.h"
 
 #include <vector>
 
