@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 
 namespace {
@@ -40,8 +39,8 @@ class TempDir {
 std::array<std::string, kKeys> FrameKeys() {
   std::array<std::string, kKeys> k;
   for (int i = 0; i < kKeys; ++i) k[i] = "bench-key-" + std::to_string(i);
-  k[0] = std::string(bl::keys::BusSpeed);
-  k[1] = std::string(bl::keys::UserCash);
+  k[0] = "BusSpeed";
+  k[1] = "UserCash";
   return k;
 }
 

@@ -1,6 +1,6 @@
 #include "controls/BusSpeedStore.h"
 
-#include "platform/store/SettingsKeys.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/vehicle/WheeledVehicle.h"
 
@@ -20,5 +20,5 @@ void BusSpeedStore::PostPhysicsStep(float) {
   // A vehicle switched off or without its body has not stepped: the last speed stands.
   const auto* vehicle = GetComponent<bl::WheeledVehicle>();
   if (!vehicle || !vehicle->isActiveAndEnabled() || !vehicle->body()) return;
-  bl::SettingsStore::SetFloat(bl::keys::BusSpeed, vehicle->forwardSpeed());
+  bl::SettingsStore::SetFloat(keys::BusSpeed, vehicle->forwardSpeed());
 }

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "gameplay/SettingsKeys.h"
 #include "platform/core/Transform.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Text.h"
 
 void SpeedMeter::Update() {
-  const float s = bl::SettingsStore::GetFloat(bl::keys::BusSpeed, bl::keys::BusSpeedDefault);
+  const float s = bl::SettingsStore::GetFloat(keys::BusSpeed, keys::BusSpeedDefault);
   BusSpeed = std::abs(s * kDisplayFactor);
   if (busSpeedText) {
     // Truncated, as a dial reads: 38.7 shows 38.

@@ -1,8 +1,8 @@
 #include "controls/VehicleControllerNew1.h"
 
 #include "controls/DriveButtonTargets.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/core/GameObject.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 
 namespace {
@@ -14,7 +14,7 @@ void Hide(bl::GameObject* o) {
 }  // namespace
 
 void VehicleControllerNew1::Start() {
-  defaultVehicle = bl::SettingsStore::GetInt(bl::keys::SelectedBus, bl::keys::SelectedBusDefault);
+  defaultVehicle = bl::SettingsStore::GetInt(keys::SelectedBus, keys::SelectedBusDefault);
   truck();
 }
 

@@ -1,12 +1,12 @@
 #include "controls/VehicleControllerNew2.h"
 
 #include "controls/DriveButtonTargets.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/core/GameObject.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 
 void VehicleControllerNew2::Start() {
-  defaultVehicle = bl::SettingsStore::GetInt(bl::keys::SelectedBus, bl::keys::SelectedBusDefault);
+  defaultVehicle = bl::SettingsStore::GetInt(keys::SelectedBus, keys::SelectedBusDefault);
   truck();
 }
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "gameplay/PauseMenuScript.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
 #include "platform/input/Input.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/vehicle/BusVehicle.h"
 
@@ -95,7 +95,7 @@ void VehicleStandardInput::ResetBTTnClicked() {
 VehicleStandardInput::DriveInputs VehicleStandardInput::OnScreenInputs() const {
   DriveInputs in;
   in.steering = bl::ClampFinite(MySteerInput, -1.0f, 1.0f);
-  const int mode = bl::SettingsStore::GetInt(bl::keys::CurrentMode, bl::keys::CurrentModeDefault);
+  const int mode = bl::SettingsStore::GetInt(keys::CurrentMode, keys::CurrentModeDefault);
   // Outside Career mode the bus always has its foot down.
   in.throttle = mode == kCareerMode ? bl::ClampFinite(MyRaceInput, 0.0f, 1.0f) : 1.0f;
   in.brake = bl::ClampFinite(-MyRaceInput, 0.0f, 1.0f);
@@ -146,7 +146,7 @@ VehicleStandardInput::DriveInputs VehicleStandardInput::ReverseLogic(DriveInputs
 
 void VehicleStandardInput::FixedUpdate() {
   if (!target) return;
-  if (bl::SettingsStore::GetInt(bl::keys::TiltEnabled, bl::keys::TiltEnabledDefault) == 1)
+  if (bl::SettingsStore::GetInt(keys::TiltEnabled, keys::TiltEnabledDefault) == 1)
     MySteerInput = bl::Input::acceleration().x;
 
   DriveInputs in = OnScreenInputs();

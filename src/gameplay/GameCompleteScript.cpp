@@ -4,8 +4,8 @@
 
 #include "frontend/BGScript.h"
 #include "gameplay/GameplayLookup.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
 
@@ -14,9 +14,9 @@ using bl::SettingsStore;
 void GameCompleteScript::NextButtonClicked() {
   gameplay::PlayClickSound();
   bl::Time::timeScale = 1.0f;
-  const int mode = SettingsStore::GetInt(bl::keys::CurrentMode, bl::keys::CurrentModeDefault);
-  const std::string levelKey = bl::keys::CurrentLevelKey(mode);
-  const int next = SettingsStore::GetInt(levelKey, bl::keys::CurrentLevelDefault) + 1;
+  const int mode = SettingsStore::GetInt(keys::CurrentMode, keys::CurrentModeDefault);
+  const std::string levelKey = keys::CurrentLevelKey(mode);
+  const int next = SettingsStore::GetInt(levelKey, keys::CurrentLevelDefault) + 1;
   SettingsStore::SetInt(levelKey, next);
   if (mode < 1 || mode > 3) return;
   if (next < 1 || next > 10) {

@@ -8,6 +8,7 @@
 #include "controls/RsetScript.h"
 #include "gameplay/GameplayLookup.h"
 #include "gameplay/PauseMenuScript.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -16,7 +17,6 @@
 #include "platform/scene/Templates.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/RewardedVideo.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/AIDriver.h"
@@ -51,11 +51,11 @@ const char* ModeName(int mode) {
 }
 
 int StoredMode() {
-  return SettingsStore::GetInt(bl::keys::CurrentMode, bl::keys::CurrentModeDefault);
+  return SettingsStore::GetInt(keys::CurrentMode, keys::CurrentModeDefault);
 }
 
 int StoredLevel(int mode) {
-  return SettingsStore::GetInt(bl::keys::CurrentLevelKey(mode), bl::keys::CurrentLevelDefault);
+  return SettingsStore::GetInt(keys::CurrentLevelKey(mode), keys::CurrentLevelDefault);
 }
 
 std::mt19937& Random() {
@@ -68,8 +68,8 @@ std::mt19937& Random() {
 void GameplayScript::Awake() {
   bl::Time::timeScale = 1.0f;
   if (Testing) {
-    SettingsStore::SetInt(bl::keys::CurrentMode, TestMode);
-    SettingsStore::SetInt(bl::keys::CurrentLevelKey(TestMode), TestLevel);
+    SettingsStore::SetInt(keys::CurrentMode, TestMode);
+    SettingsStore::SetInt(keys::CurrentLevelKey(TestMode), TestLevel);
   }
   curentMode = StoredMode();
   levelNo = StoredLevel(curentMode);
@@ -167,7 +167,7 @@ void GameplayScript::LeaveForMainMenu(const std::string& why) {
 }
 
 void GameplayScript::Start() {
-  currentBus = SettingsStore::GetInt(bl::keys::SelectedBus, bl::keys::SelectedBusDefault);
+  currentBus = SettingsStore::GetInt(keys::SelectedBus, keys::SelectedBusDefault);
   isGameStarted = false;
   isGameComplete = false;
   HideGameButtons();
@@ -210,7 +210,7 @@ void GameplayScript::ShowGameButtons() {
   auto hide = [&](size_t i) {
     if (i < GameButtons.size()) gameplay::SetActiveIfThere(GameButtons[i], false);
   };
-  switch (SettingsStore::GetInt(bl::keys::Controls, bl::keys::ControlsDefault)) {
+  switch (SettingsStore::GetInt(keys::Controls, keys::ControlsDefault)) {
     case 1:
       hide(2);
       break;
@@ -291,8 +291,8 @@ void GameplayScript::ShowGameOver() {
 
 void GameplayScript::ShowGameComplete() {
   gameplay::PlaySoundOf("LevelCompleteSound");
-  const std::string openKey = bl::keys::TotalLevelsKey(curentMode);
-  const int open = SettingsStore::GetInt(openKey, bl::keys::TotalLevelsDefault(curentMode));
+  const std::string openKey = keys::TotalLevelsKey(curentMode);
+  const int open = SettingsStore::GetInt(openKey, keys::TotalLevelsDefault(curentMode));
   const int played = StoredLevel(curentMode);
   if (open == played) SettingsStore::SetInt(openKey, open + 1);
   gameplay::SetActiveIfThere(ssound, false);

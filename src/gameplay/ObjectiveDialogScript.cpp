@@ -2,7 +2,7 @@
 
 #include "gameplay/GameplayLookup.h"
 #include "gameplay/GameplayScript.h"
-#include "platform/store/SettingsKeys.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 
 void ObjectiveDialogScript::Start() {
@@ -19,7 +19,7 @@ void ObjectiveDialogScript::HideObjectiveDialog() {
 
 void ObjectiveDialogScript::OkButtonClicked() {
   gameplay::PlayClickSound();
-  const int mode = bl::SettingsStore::GetInt(bl::keys::CurrentMode, bl::keys::CurrentModeDefault);
+  const int mode = bl::SettingsStore::GetInt(keys::CurrentMode, keys::CurrentModeDefault);
   GameplayScript* c = gameplay::Controller();
   if (c) c->ShowGameButtons();
   if (c && mode == 2) c->CarStarts();

@@ -3,11 +3,11 @@
 #include "frontend/BGScript.h"
 #include "gameplay/GameplayLookup.h"
 #include "gameplay/GameplayScript.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
 
@@ -73,8 +73,8 @@ void PauseMenuScript::HomeButtonClicked() {
 
 void PauseMenuScript::ChooseScheme(int controls, int tilt, bl::GameObject* checkMark) {
   gameplay::PlayClickSound();
-  bl::SettingsStore::SetInt(bl::keys::Controls, controls);
-  bl::SettingsStore::SetInt(bl::keys::TiltEnabled, tilt);
+  bl::SettingsStore::SetInt(keys::Controls, controls);
+  bl::SettingsStore::SetInt(keys::TiltEnabled, tilt);
   for (bl::GameObject* mark : {buttonschecked, steeringchecked, tiltchecked})
     SetActiveIfThere(mark, mark == checkMark);
 }

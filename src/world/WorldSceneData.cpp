@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "gameplay/SettingsKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Animator.h"
 
@@ -53,7 +53,7 @@ void SetBusesKinematic(const std::vector<bl::GameObject*>& buses, bool on, std::
 }
 
 bl::GameObject* FinalStopForSelectedBus(bl::GameObject* const (&finals)[5]) {
-  const int bus = bl::SettingsStore::GetInt(bl::keys::SelectedBus, bl::keys::SelectedBusDefault);
+  const int bus = bl::SettingsStore::GetInt(keys::SelectedBus, keys::SelectedBusDefault);
   if (bus < 1 || bus > 5) return nullptr;
   return finals[bus - 1];
 }

@@ -5,8 +5,8 @@
 #include "content/bus/BusModelCatalog.h"
 #include "e2e/CareerFixture.h"
 #include "gameplay/GameplayScript.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/ui/Animator.h"
 
 namespace {
@@ -57,7 +57,7 @@ class ChosenBus : public BusModels, public testing::WithParamInterface<int> {};
 
 TEST_P(ChosenBus, IsTheOneShownDrivenAndFollowed) {
   const int chosen = GetParam();
-  bl::SettingsStore::SetInt(bl::keys::SelectedBus, chosen);
+  bl::SettingsStore::SetInt(keys::SelectedBus, chosen);
   LoadLevel1();
   Step(2);
   for (int n = 1; n <= bus::BusModelSpec::kCount; ++n)
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Showroom, ChosenBus, testing::Values(1, 2, 3, 4));
 
 TEST_P(ChosenBus, DoorsSlideOpenOnOpenAndShutOnClose) {
   const int n = GetParam();
-  bl::SettingsStore::SetInt(bl::keys::SelectedBus, n);
+  bl::SettingsStore::SetInt(keys::SelectedBus, n);
   LoadLevel1();
   Tap("OkButtonClicked");
   auto* anim = Obj("Truck" + std::to_string(n) + "/busanim:" + std::to_string(n - 1))

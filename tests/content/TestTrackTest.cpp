@@ -1,7 +1,7 @@
 #include "common/SceneFixture.h"
 #include "content/scenes/TestTrackScene.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/input/Input.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/BusVehicle.h"

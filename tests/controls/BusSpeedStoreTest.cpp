@@ -1,5 +1,5 @@
 #include "controls/BusSpeedStore.h"
-#include "platform/store/SettingsKeys.h"
+#include "gameplay/SettingsKeys.h"
 #include "vehicle/VehicleFixture.h"
 
 namespace bl::test {
@@ -13,7 +13,7 @@ TEST_F(BusSpeedStoreTest, StoresItsSignedForwardSpeedEveryStep) {
   for (int i = 0; i < 100; ++i) {
     bus.SetInputs(0, 1, 0, 0);
     Steps(1);
-    ASSERT_FLOAT_EQ(SettingsStore::GetFloat(bl::keys::BusSpeed, -99.0f), bus.forwardSpeed());
+    ASSERT_FLOAT_EQ(SettingsStore::GetFloat(keys::BusSpeed, -99.0f), bus.forwardSpeed());
   }
   EXPECT_GT(bus.forwardSpeed(), 1.0f);
   for (int i = 0; i < StepsFor(10.0f); ++i) {
@@ -22,7 +22,7 @@ TEST_F(BusSpeedStoreTest, StoresItsSignedForwardSpeedEveryStep) {
     Steps(1);
   }
   EXPECT_LT(bus.forwardSpeed(), -1.0f) << "drives backwards";
-  EXPECT_FLOAT_EQ(SettingsStore::GetFloat(bl::keys::BusSpeed, 0.0f), bus.forwardSpeed());
+  EXPECT_FLOAT_EQ(SettingsStore::GetFloat(keys::BusSpeed, 0.0f), bus.forwardSpeed());
 }
 
 }  // namespace

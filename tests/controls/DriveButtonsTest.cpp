@@ -8,9 +8,9 @@
 #include "controls/VehicleControllerNew1.h"
 #include "controls/VehicleControllerNew2.h"
 #include "gameplay/GameplayScript.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Templates.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/vehicle/ButtonVehicle.h"
 
@@ -84,7 +84,7 @@ TEST_F(FourBusTest, SelectedBusIsShownAndFollowed) {
                         {true, 5, 0},  {true, 0, 0}, {true, -2, 0}};
   for (const Case& c : cases) {
     bl::SettingsStore::ResetForTests();
-    if (c.stored) bl::SettingsStore::SetInt(bl::keys::SelectedBus, c.selected);
+    if (c.stored) bl::SettingsStore::SetInt(keys::SelectedBus, c.selected);
     Build();
     // What the scene had set before the controller's first frame.
     bl::Transform* sceneTarget = &bodies[0]->transform();
@@ -107,7 +107,7 @@ TEST_F(FourBusTest, SelectedBusIsShownAndFollowed) {
 }
 
 TEST_F(FourBusTest, RepointedEveryFrame) {
-  bl::SettingsStore::SetInt(bl::keys::SelectedBus, 2);
+  bl::SettingsStore::SetInt(keys::SelectedBus, 2);
   Build();
   Frames(1);
   bodies[1]->SetActive(false);
@@ -120,7 +120,7 @@ TEST_F(FourBusTest, RepointedEveryFrame) {
 }
 
 TEST_F(FourBusTest, ShortArraysAreReportedNotFollowed) {
-  bl::SettingsStore::SetInt(bl::keys::SelectedBus, 3);
+  bl::SettingsStore::SetInt(keys::SelectedBus, 3);
   Build();
   ctl->Top.resize(2);
   Frames(2);
@@ -167,7 +167,7 @@ TEST_F(OneBusTest, OnlyBusOneIsHandled) {
   };
   for (const Case c : {Case{1, true}, Case{2, false}, Case{4, false}}) {
     bl::SettingsStore::ResetForTests();
-    bl::SettingsStore::SetInt(bl::keys::SelectedBus, c.selected);
+    bl::SettingsStore::SetInt(keys::SelectedBus, c.selected);
     Build();
     Frames(2);
     EXPECT_EQ(bodies[0]->activeSelf(), c.shown) << c.selected;

@@ -5,11 +5,11 @@
 #include "common/SceneFixture.h"
 #include "controls/VehicleStandardInput.h"
 #include "gameplay/PauseMenuScript.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
 #include "platform/vehicle/BusVehicle.h"
@@ -170,7 +170,7 @@ TEST_F(InputBridgeTest, TiltOverridesTheWheel) {
   Steps(1);
   EXPECT_FLOAT_EQ(vehicle->steerInput(), 0.9f);  // tilt scheme off: the wheel steers
 
-  bl::SettingsStore::SetInt(bl::keys::TiltEnabled, 1);
+  bl::SettingsStore::SetInt(keys::TiltEnabled, 1);
   bus->SendMessage("SetSteerInput", 0.9f);
   EXPECT_FLOAT_EQ(bridge->MySteerInput, 0.9f);
   Steps(1);
@@ -190,14 +190,14 @@ TEST_F(InputBridgeTest, FullThrottleOutsideCareerMode) {
   for (const Case c : {Case{1, 0.0f}, Case{2, 1.0f}, Case{3, 1.0f}, Case{7, 1.0f}}) {
     bl::SettingsStore::ResetForTests();
     Build();
-    bl::SettingsStore::SetInt(bl::keys::CurrentMode, c.mode);
+    bl::SettingsStore::SetInt(keys::CurrentMode, c.mode);
     for (int i = 0; i < 5; ++i) {
       Steps(1);
       EXPECT_EQ(vehicle->throttleInput(), c.throttle) << "mode " << c.mode;
     }
   }
   // In Destruction mode the reverse button brakes the running bus.
-  bl::SettingsStore::SetInt(bl::keys::CurrentMode, 2);
+  bl::SettingsStore::SetInt(keys::CurrentMode, 2);
   Steps(100);
   ASSERT_GT(vehicle->forwardSpeed(), 1.0f);
   bridge->startEngine();

@@ -6,10 +6,10 @@
 #include "common/SceneFixture.h"
 #include "content/scenes/LevelScene.h"
 #include "controls/SteeringWheel1.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/audio/AssetPaths.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -75,7 +75,7 @@ class RealDriveTest : public bl::test::SceneFixture {
   }
   // The label shows the stored speed, three units per m/s, whichever way the bus goes.
   void ExpectLabelFollows() {
-    const float stored = bl::SettingsStore::GetFloat(bl::keys::BusSpeed, 0.0f);
+    const float stored = bl::SettingsStore::GetFloat(keys::BusSpeed, 0.0f);
     EXPECT_NEAR(stored, Speed(), 0.05f);
     EXPECT_EQ(Obj("busSpeedText").GetComponent<bl::ui::Text>()->text,
               std::to_string(static_cast<int>(std::abs(stored) * 3.0f)));
@@ -85,7 +85,7 @@ class RealDriveTest : public bl::test::SceneFixture {
 };
 
 TEST_F(RealDriveTest, StartAccelerateSteerBrakeAndReverse) {
-  bl::SettingsStore::SetInt(bl::keys::Controls, 2);  // the steering wheel
+  bl::SettingsStore::SetInt(keys::Controls, 2);  // the steering wheel
   ASSERT_TRUE(bl::SceneManager::LoadSceneNow("Level1")) << bl::SceneManager::lastError();
   Frames(2, kDt);
   bus = GameObject::FindObjectOfType<bl::BusVehicle>();

@@ -2,7 +2,7 @@
 
 #include "common/SceneFixture.h"
 #include "controls/SpeedMeter.h"
-#include "platform/store/SettingsKeys.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Text.h"
 
@@ -51,7 +51,7 @@ TEST_F(SpeedMeterTest, LabelAndNeedleFollowTheStoredSpeed) {
       {60.0f, "180", 180.0f, -144.0f},
   };
   for (const Case& c : cases) {
-    bl::SettingsStore::SetFloat(bl::keys::BusSpeed, c.metresPerSecond);
+    bl::SettingsStore::SetFloat(keys::BusSpeed, c.metresPerSecond);
     Frames(1);
     SCOPED_TRACE(c.metresPerSecond);
     EXPECT_EQ(meter->busSpeedText->text, c.label);

@@ -7,9 +7,9 @@
 #include "camera/CameraDefault.h"
 #include "content/levelfile/LevelFiles.h"
 #include "controls/RsetScript.h"
+#include "gameplay/SettingsKeys.h"
 #include "gameplay/complete1.h"
 #include "platform/core/MathUtil.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/ui/Image.h"
 #include "world/FinalPositionScript.h"
 #include "world/ParkingPositionScript.h"
@@ -66,9 +66,9 @@ TEST_P(AutopilotRun, CompletesTheLevelThroughItsStopsWithTimeToSpare) {
   const auto data = levelfile::LevelFiles::Load(file, &why);
   ASSERT_TRUE(data) << why;
 
-  bl::SettingsStore::SetInt(bl::keys::SelectedBus, GetParam().bus);
-  bl::SettingsStore::SetInt(bl::keys::CurrentMode, 1);
-  bl::SettingsStore::SetInt(bl::keys::CurrentLevelKey(1), level);
+  bl::SettingsStore::SetInt(keys::SelectedBus, GetParam().bus);
+  bl::SettingsStore::SetInt(keys::CurrentMode, 1);
+  bl::SettingsStore::SetInt(keys::CurrentLevelKey(1), level);
   ASSERT_TRUE(bl::SceneManager::LoadSceneNow("Level" + std::to_string(level)))
       << bl::SceneManager::lastError();
   Step(1);
@@ -116,8 +116,7 @@ TEST_P(AutopilotRun, CompletesTheLevelThroughItsStopsWithTimeToSpare) {
   EXPECT_LE(spare, 0.3f) << "ended with " << left << " s left";
   Seconds(1.5f);
   EXPECT_EQ(bl::Time::timeScale, 0.0f);
-  EXPECT_EQ(bl::SettingsStore::GetInt(bl::keys::TotalLevelsKey(1), bl::keys::TotalLevelsDefault(1)),
-            10)
+  EXPECT_EQ(bl::SettingsStore::GetInt(keys::TotalLevelsKey(1), keys::TotalLevelsDefault(1)), 10)
       << "Career levels are all open: finishing a level opens nothing";
 }
 

@@ -24,7 +24,7 @@ TEST_P(ShowGameButtons, ShowsTheSchemeInCareerModeAndEverythingElsewhere) {
   Step(1);
   for (auto* b : buttons) EXPECT_FALSE(b->activeSelf()) << "the start step hides every control";
 
-  if (GetParam().controls) bl::SettingsStore::SetInt(bl::keys::Controls, *GetParam().controls);
+  if (GetParam().controls) bl::SettingsStore::SetInt(keys::Controls, *GetParam().controls);
   controller->curentMode = GetParam().mode;
   controller->ShowGameButtons();
   std::string shown;
@@ -52,7 +52,7 @@ TEST_F(ShowGameButtonsEdge, ShortButtonListIsNoCrash) {
     controller->GameButtons = {bl::GameObject::Create("only"), nullptr};
   });
   Step(1);
-  bl::SettingsStore::SetInt(bl::keys::Controls, 3);
+  bl::SettingsStore::SetInt(keys::Controls, 3);
   controller->ShowGameButtons();
   EXPECT_FALSE(controller->GameButtons[0]->activeSelf());
 }

@@ -6,9 +6,9 @@
 #include "common/GameRunFixture.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/MainMenuPlaceholder.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -67,8 +67,8 @@ class LevelFixture : public bl::test::GameRunFixture {
   }
 
   void StoreLevel(int mode, int level) {
-    bl::SettingsStore::SetInt(bl::keys::CurrentMode, mode);
-    bl::SettingsStore::SetInt(bl::keys::CurrentLevelKey(mode), level);
+    bl::SettingsStore::SetInt(keys::CurrentMode, mode);
+    bl::SettingsStore::SetInt(keys::CurrentLevelKey(mode), level);
   }
 };
 

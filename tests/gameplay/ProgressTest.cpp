@@ -45,7 +45,7 @@ class OpenLevels : public Progress, public testing::WithParamInterface<OpenCount
 
 TEST_P(OpenLevels, CompletingTheHighestOpenLevelOpensTheNext) {
   const OpenCount& c = GetParam();
-  const std::string key = bl::keys::TotalLevelsKey(c.mode);
+  const std::string key = keys::TotalLevelsKey(c.mode);
   if (c.before) bl::SettingsStore::SetInt(key, *c.before);
   Enter(c.mode, c.level);
   Complete();
@@ -53,7 +53,7 @@ TEST_P(OpenLevels, CompletingTheHighestOpenLevelOpensTheNext) {
   if (c.after) {
     EXPECT_EQ(bl::SettingsStore::GetInt(key, -1), *c.after);
   }
-  EXPECT_EQ(bl::SettingsStore::GetInt(key, bl::keys::TotalLevelsDefault(c.mode)), c.reads);
+  EXPECT_EQ(bl::SettingsStore::GetInt(key, keys::TotalLevelsDefault(c.mode)), c.reads);
   EXPECT_EQ(bl::SettingsStore::GetInt("UserCash", 0), 0) << "a level pays nothing";
 }
 

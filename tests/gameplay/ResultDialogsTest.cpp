@@ -62,7 +62,7 @@ TEST_P(ResultDialogs, ButtonLoadsItsSceneWithTheClockRunning) {
   EXPECT_EQ(SoundPlaying("buttonclick"), b.click);
   EXPECT_FLOAT_EQ(bl::Time::timeScale, 1.0f);
   EXPECT_EQ(BGScript::BGG, b.home);
-  EXPECT_EQ(bl::SettingsStore::GetInt(bl::keys::CurrentLevelKey(b.mode), 1), b.storedAfter);
+  EXPECT_EQ(bl::SettingsStore::GetInt(keys::CurrentLevelKey(b.mode), 1), b.storedAfter);
   EXPECT_EQ(bl::SceneManager::activeSceneName(), levelScene) << "the load waits for the frame";
 
   Step(1);
@@ -99,7 +99,7 @@ TEST_F(ResultDialogEdge, NextWithAnUnknownModeStoresTheLevelAndLoadsNothing) {
   Tap("OkButtonClicked");
   Controller().GameCompleteforAdsCalling();
   RunReal(3.5f);
-  bl::SettingsStore::SetInt(bl::keys::CurrentMode, 5);
+  bl::SettingsStore::SetInt(keys::CurrentMode, 5);
   const int loads = bl::SceneManager::loadCount();
   Tap("GameCompleteDialog/NextButtonClicked");
   Step(2);

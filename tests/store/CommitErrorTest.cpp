@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "store/StoreTestUtil.h"
 
@@ -44,21 +43,21 @@ using CommitErrorTest = StoreTest;
 TEST_F(CommitErrorTest, AFailedCommitKeepsTheValuesAndRetries) {
   TempDir tmp;
   ASSERT_TRUE(SettingsStore::Open(tmp.path()));
-  SettingsStore::SetInt(keys::SelectedBus, 2);
+  SettingsStore::SetInt("SelectedBus", 2);
   SettingsStore::CommitFrame();  // the log file now exists; the next commit grows it
   FullDisk full(fs::file_size(tmp.File("settings.db-wal")));
-  SettingsStore::SetInt(keys::UserCash, 500);
-  SettingsStore::SetFloat(keys::BusSpeed, 3.0f);
+  SettingsStore::SetInt("UserCash", 500);
+  SettingsStore::SetFloat("BusSpeed", 3.0f);
   ::testing::internal::CaptureStderr();
   SettingsStore::CommitFrame();
-  SettingsStore::SetInt(keys::AlreadyRated, 1);
+  SettingsStore::SetInt("AlreadyRated", 1);
   SettingsStore::CommitFrame();
   SettingsStore::CommitFrame();
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("cannot save"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "reported once: " << err;
   EXPECT_EQ(SettingsStore::PendingCount(), 3);
-  EXPECT_EQ(SettingsStore::GetInt(keys::UserCash, 0), 500);
+  EXPECT_EQ(SettingsStore::GetInt("UserCash", 0), 500);
 
   full.Restore();
   ::testing::internal::CaptureStderr();
@@ -70,10 +69,10 @@ TEST_F(CommitErrorTest, AFailedCommitKeepsTheValuesAndRetries) {
   SettingsStore::Close();
   SettingsStore::ResetForTests();
   ASSERT_TRUE(SettingsStore::Open(tmp.path()));
-  EXPECT_EQ(SettingsStore::GetInt(keys::SelectedBus, 0), 2);
-  EXPECT_EQ(SettingsStore::GetInt(keys::UserCash, 0), 500);
-  EXPECT_EQ(SettingsStore::GetFloat(keys::BusSpeed, 0.0f), 3.0f);
-  EXPECT_EQ(SettingsStore::GetInt(keys::AlreadyRated, 0), 1);
+  EXPECT_EQ(SettingsStore::GetInt("SelectedBus", 0), 2);
+  EXPECT_EQ(SettingsStore::GetInt("UserCash", 0), 500);
+  EXPECT_EQ(SettingsStore::GetFloat("BusSpeed", 0.0f), 3.0f);
+  EXPECT_EQ(SettingsStore::GetInt("AlreadyRated", 0), 1);
 }
 
 }  // namespace

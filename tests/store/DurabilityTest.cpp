@@ -6,7 +6,6 @@
 #include <csignal>
 #include <string>
 
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "store/StoreTestUtil.h"
 
@@ -25,7 +24,7 @@ std::string FrameKey(int k) {
 // whether the keys it finds all come from the same frame.
 void WriteFrame(int n) {
   for (int k = 0; k < kKeysPerFrame; ++k) SettingsStore::SetInt(FrameKey(k), n * 100 + k);
-  SettingsStore::SetFloat(keys::BusSpeed, static_cast<float>(n) * 0.5f);
+  SettingsStore::SetFloat("BusSpeed", static_cast<float>(n) * 0.5f);
 }
 
 void ExpectDiedOfSigkill(pid_t pid) {
@@ -46,7 +45,7 @@ TEST_F(DurabilityTest, AFrameCommittedJustBeforeAKillIsKept) {
     WriteFrame(1);
     SettingsStore::CommitFrame();
     WriteFrame(2);
-    SettingsStore::SetInt(keys::UserCash, 500);
+    SettingsStore::SetInt("UserCash", 500);
     SettingsStore::CommitFrame();
     raise(SIGKILL);
     _exit(4);
@@ -56,8 +55,8 @@ TEST_F(DurabilityTest, AFrameCommittedJustBeforeAKillIsKept) {
   ::testing::internal::CaptureStderr();
   ASSERT_TRUE(SettingsStore::Open(tmp.path()));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(SettingsStore::GetInt(keys::UserCash, 0), 500);
-  EXPECT_EQ(SettingsStore::GetFloat(keys::BusSpeed, 0.0f), 1.0f);
+  EXPECT_EQ(SettingsStore::GetInt("UserCash", 0), 500);
+  EXPECT_EQ(SettingsStore::GetFloat("BusSpeed", 0.0f), 1.0f);
   for (int k = 0; k < kKeysPerFrame; ++k)
     EXPECT_EQ(SettingsStore::GetInt(FrameKey(k), -1), 200 + k);
   EXPECT_TRUE(AsideFiles(tmp.path()).empty());
@@ -101,7 +100,7 @@ TEST_F(DurabilityTest, KilledWhileWritingLosesNoReportedFrame) {
     EXPECT_LE(found, last + 1);
     for (int k = 0; k < kKeysPerFrame; ++k)
       EXPECT_EQ(SettingsStore::GetInt(FrameKey(k), -1), found * 100 + k);
-    EXPECT_EQ(SettingsStore::GetFloat(keys::BusSpeed, -1.0f), static_cast<float>(found) * 0.5f);
+    EXPECT_EQ(SettingsStore::GetFloat("BusSpeed", -1.0f), static_cast<float>(found) * 0.5f);
     EXPECT_TRUE(AsideFiles(tmp.path()).empty());
     SettingsStore::ResetForTests();
   }

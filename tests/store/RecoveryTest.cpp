@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "store/StoreTestUtil.h"
 
@@ -32,7 +31,7 @@ std::string RandomBytes(size_t n, unsigned seed) {
 void MakeGoodFile(const std::string& dir) {
   ASSERT_TRUE(SettingsStore::Open(dir));
   for (int i = 0; i < 2000; ++i) SettingsStore::SetInt("key-" + std::to_string(i), i);
-  SettingsStore::SetInt(keys::UserCash, 1234);
+  SettingsStore::SetInt("UserCash", 1234);
   SettingsStore::CommitFrame();
   SettingsStore::Close();
   SettingsStore::ResetForTests();
@@ -86,8 +85,8 @@ TEST_P(RecoveryTest, ABadFileIsMovedAsideAndTheGameStartsFromDefaults) {
   const std::string err = ::testing::internal::GetCapturedStderr();
 
   EXPECT_TRUE(SettingsStore::IsPersistent());
-  EXPECT_FALSE(SettingsStore::HasKey(keys::UserCash));
-  EXPECT_EQ(SettingsStore::GetInt(keys::UserCash, keys::UserCashDefault), 0);
+  EXPECT_FALSE(SettingsStore::HasKey("UserCash"));
+  EXPECT_EQ(SettingsStore::GetInt("UserCash", 0), 0);
 
   const auto aside = AsideFiles(tmp.path());
   ASSERT_EQ(aside.size(), 1u);
@@ -103,13 +102,13 @@ TEST_P(RecoveryTest, ABadFileIsMovedAsideAndTheGameStartsFromDefaults) {
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 
   // The fresh file is a working store.
-  SettingsStore::SetInt(keys::UserCash, 77);
+  SettingsStore::SetInt("UserCash", 77);
   SettingsStore::Close();
   SettingsStore::ResetForTests();
   ::testing::internal::CaptureStderr();
   ASSERT_TRUE(SettingsStore::Open(tmp.path()));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(SettingsStore::GetInt(keys::UserCash, 0), 77);
+  EXPECT_EQ(SettingsStore::GetInt("UserCash", 0), 77);
   EXPECT_EQ(AsideFiles(tmp.path()).size(), 1u);
 }
 
@@ -194,8 +193,8 @@ TEST_F(StoreTest, ARowOfAnUnknownTypeIsIgnoredAndKept) {
   TempDir tmp;
   ASSERT_TRUE(SettingsStore::Open(tmp.path()));
   SettingsStore::SetInt("ZZBADROWZZ", 5);
-  SettingsStore::SetInt(keys::UserCash, 300);
-  SettingsStore::SetFloat(keys::BusSpeed, 4.5f);
+  SettingsStore::SetInt("UserCash", 300);
+  SettingsStore::SetFloat("BusSpeed", 4.5f);
   SettingsStore::Close();
   SettingsStore::ResetForTests();
   std::string bytes = ReadFile(tmp.File("settings.db"));
@@ -209,8 +208,8 @@ TEST_F(StoreTest, ARowOfAnUnknownTypeIsIgnoredAndKept) {
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("1 entries"), std::string::npos) << err;
   EXPECT_FALSE(SettingsStore::HasKey("ZZBADROWZZ"));
-  EXPECT_EQ(SettingsStore::GetInt(keys::UserCash, 0), 300);
-  EXPECT_EQ(SettingsStore::GetFloat(keys::BusSpeed, 0.0f), 4.5f);
+  EXPECT_EQ(SettingsStore::GetInt("UserCash", 0), 300);
+  EXPECT_EQ(SettingsStore::GetFloat("BusSpeed", 0.0f), 4.5f);
   EXPECT_TRUE(AsideFiles(tmp.path()).empty());
   SettingsStore::Close();
   EXPECT_NE(ReadFile(tmp.File("settings.db")).find("ZZBADROWZZi64"), std::string::npos);
@@ -224,9 +223,9 @@ TEST_F(StoreTest, WithNoUsableFolderTheStoreRunsInMemory) {
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("memory only"), std::string::npos) << err;
   EXPECT_FALSE(SettingsStore::IsPersistent());
-  SettingsStore::SetInt(keys::UserCash, 9);
+  SettingsStore::SetInt("UserCash", 9);
   SettingsStore::CommitFrame();
-  EXPECT_EQ(SettingsStore::GetInt(keys::UserCash, 0), 9);
+  EXPECT_EQ(SettingsStore::GetInt("UserCash", 0), 9);
   EXPECT_EQ(ReadFile(tmp.File("not-a-folder")), "x");
 }
 

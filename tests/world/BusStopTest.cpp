@@ -3,9 +3,9 @@
 
 #include "WorldFixture.h"
 #include "content/ui/LevelUiWidgets.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/core/MathUtil.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -303,8 +303,7 @@ std::ostream& operator<<(std::ostream& os, const FinalCase& c) {
 class FinalStopChoice : public BusStopTest, public testing::WithParamInterface<FinalCase> {};
 
 TEST_P(FinalStopChoice, DepartureSwitchesOnOnlyTheStopOfTheSelectedBus) {
-  if (GetParam().stored)
-    bl::SettingsStore::SetInt(bl::keys::SelectedBus, std::stoi(GetParam().stored));
+  if (GetParam().stored) bl::SettingsStore::SetInt(keys::SelectedBus, std::stoi(GetParam().stored));
   BayScene s = Build(false);
   s.bay->GetComponent<ParkingPositionScript>()->DriveBusAgain();
   Step(1);

@@ -9,10 +9,10 @@
 #include "content/ui/LevelStopHudBuilder.h"
 #include "content/ui/LevelUi.h"
 #include "controls/VehicleControllerNew1.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 
 using bl::GameObject;
@@ -48,8 +48,7 @@ void SetUpCamera() {
 }  // namespace
 
 bool BuildLevelBuses(level_ui::LevelUi& ui) {
-  const int selected =
-      bl::SettingsStore::GetInt(bl::keys::SelectedBus, bl::keys::SelectedBusDefault);
+  const int selected = bl::SettingsStore::GetInt(keys::SelectedBus, keys::SelectedBusDefault);
   GameObject* vehicles = GameObject::Create("Vehicles");
   std::array<BusModelObjects, BusModelSpec::kCount> buses;
   auto& chooser = GameObject::Create("VehicleController")->AddComponent<VehicleControllerNew1>();

@@ -4,8 +4,8 @@
 #include "content/hud/DrivingHud.h"
 #include "content/hud/DrivingHudBus.h"
 #include "content/ui/LevelUiWidgets.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/core/GameObject.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/RectTransform.h"
 
@@ -35,7 +35,7 @@ void AddDrivingSchoolControls(GameObject& bus, const bl::VehicleTuning& tuning,
   DrivingHud controls = BuildDrivingHud({hud}, equipped);
   if (!controls.wheel) return;
   // No level controller here to show the stored scheme's steering controls: shown once.
-  const int scheme = bl::SettingsStore::GetInt(bl::keys::Controls, bl::keys::ControlsDefault);
+  const int scheme = bl::SettingsStore::GetInt(keys::Controls, keys::ControlsDefault);
   controls.leftButton->SetActive(scheme == 1);
   controls.rightButton->SetActive(scheme == 1);
   controls.steering->SetActive(scheme == 2);

@@ -4,6 +4,7 @@
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/MainMenuPlaceholder.h"
 #include "content/scenes/TestTrackScene.h"
+#include "gameplay/SettingsKeys.h"
 
 namespace scenes {
 
@@ -17,6 +18,7 @@ bl::app::GameContent MakeGameContent() {
     RegisterMainMenuPlaceholder();  // "MainMenu"
     RegisterTestTrackScene();       // "TestTrack"
   };
+  c.settingsKeys = keys::Table();
   c.autopilot = autopilot::CareerAutopilot;
   return c;
 }

@@ -4,9 +4,9 @@
 
 #include "content/ui/LevelUiStyle.h"
 #include "content/ui/LevelUiWidgets.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
@@ -20,11 +20,10 @@ namespace {
 
 void PlayCareer() {
   bl::Time::timeScale = 1.0f;
-  bl::SettingsStore::SetInt(bl::keys::CurrentMode, 1);
-  int level =
-      bl::SettingsStore::GetInt(bl::keys::CurrentLevelKey(1), bl::keys::CurrentLevelDefault);
+  bl::SettingsStore::SetInt(keys::CurrentMode, 1);
+  int level = bl::SettingsStore::GetInt(keys::CurrentLevelKey(1), keys::CurrentLevelDefault);
   if (level < 1 || level > 10) level = 1;
-  bl::SettingsStore::SetInt(bl::keys::CurrentLevelKey(1), level);
+  bl::SettingsStore::SetInt(keys::CurrentLevelKey(1), level);
   bl::SceneManager::LoadScene("Level" + std::to_string(level));
 }
 

@@ -13,11 +13,11 @@
 #include "gameplay/LevelUiSpin.h"
 #include "gameplay/ObjectiveDialogScript.h"
 #include "gameplay/PauseMenuScript.h"
+#include "gameplay/SettingsKeys.h"
 #include "gameplay/blackImageScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipNames.h"
 #include "platform/core/GameObject.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -255,7 +255,7 @@ void BuildPauseDialog(LevelUi& out) {
         MakeGlyph(&phone.gameObject(), "circle", {56.0f, 0.0f}, {16.0f, 16.0f});
       });
   // The marks start on the scheme the player chose last time.
-  const int scheme = bl::SettingsStore::GetInt(bl::keys::Controls, bl::keys::ControlsDefault);
+  const int scheme = bl::SettingsStore::GetInt(keys::Controls, keys::ControlsDefault);
   out.buttonschecked->SetActive(scheme == 1);
   out.steeringchecked->SetActive(scheme == 2);
   out.tiltchecked->SetActive(scheme == 3);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/bus/BusModelCatalog.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/core/GameObject.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
 
@@ -24,7 +24,7 @@ LevelBuilderSceneRefs LevelBuilderSceneRefs::Find() {
     r.parkingImage = image->GetComponent<bl::ui::Image>();
   r.openGateButton = GameObject::FindPath("OpenGateButton");
   r.cha = GameObject::FindPath("cha");
-  r.selectedBus = bl::SettingsStore::GetInt(bl::keys::SelectedBus, bl::keys::SelectedBusDefault);
+  r.selectedBus = bl::SettingsStore::GetInt(keys::SelectedBus, keys::SelectedBusDefault);
   const int shown =
       r.selectedBus >= 1 && r.selectedBus <= bus::BusModelSpec::kCount ? r.selectedBus : 1;
   r.engineSound = GameObject::FindPath("Truck" + std::to_string(shown) + "/StartEngineSound");

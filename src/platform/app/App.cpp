@@ -97,6 +97,7 @@ int RunApp(const std::vector<std::string>& args, const GameContent& content) {
   AssetPaths::SetRoot(AssetRoot());
 
   const std::string dataDir = UserDataDir::Resolve(opt.dataDir);
+  SettingsStore::SetKeyTable(content.settingsKeys);
   SettingsStore::Open(dataDir);
   Analytics::SetDataDir(dataDir);
   RewardedVideo::SetMode(opt.ads == "never" ? AdMode::Never : AdMode::Ready);

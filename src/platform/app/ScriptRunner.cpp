@@ -8,7 +8,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
 
@@ -23,7 +22,7 @@ std::string FormatFloat(double v) {
 
 // A settings value read with the key's default from the settings table (0 when unknown).
 std::string ReadStore(const std::string& key, const std::string& type) {
-  const auto def = DefaultFor(key);
+  const auto def = SettingsStore::DefaultFor(key);
   if (type == "int") {
     int d = 0;
     if (def) d = def->isFloat ? static_cast<int>(def->floatValue) : def->intValue;

@@ -48,6 +48,7 @@ struct State {
   std::unique_ptr<SettingsDatabase> db;
   std::unique_ptr<WalCheckpointer> checkpointer;  // after db: stops before db closes
   bool commitFailing = false;
+  KeyTable keyTable;
 };
 
 State& S() {
@@ -186,6 +187,14 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
 
 bool SettingsStore::HasKey(std::string_view key) {
   return S().values.contains(key);
+}
+
+void SettingsStore::SetKeyTable(KeyTable table) {
+  S().keyTable = std::move(table);
+}
+
+std::optional<KeyDefault> SettingsStore::DefaultFor(std::string_view key) {
+  return S().keyTable.Find(key);
 }
 
 void SettingsStore::CommitFrame() {

@@ -1,6 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/store/KeyTable.h"
 
 namespace bl {
 
@@ -26,6 +29,12 @@ class SettingsStore {
   static float GetFloat(std::string_view key, float def);
   static void SetFloat(std::string_view key, float value);
   static bool HasKey(std::string_view key);
+
+  // The game's keys with their types and defaults, handed in at start-up. Kept across Open(),
+  // Close() and ResetForTests() until the next call.
+  static void SetKeyTable(KeyTable table);
+  // The type and default the game's table gives the key; nothing for a key not in it.
+  static std::optional<KeyDefault> DefaultFor(std::string_view key);
 
   // End of every frame: writes this frame's changes. Once it returns they survive the
   // process being killed. A failed write is reported and retried at the next call.

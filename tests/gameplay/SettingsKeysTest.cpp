@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/SettingsKeys.h"
+#include "gameplay/SettingsKeys.h"
+#include "platform/store/KeyTable.h"
 
 using namespace bl;
 
@@ -54,23 +55,25 @@ TEST(SettingsKeysTest, EveryKeyHasItsTypeAndDefault) {
       {"usercash", std::nullopt},
       {"", std::nullopt},
   };
+  const KeyTable table = keys::Table();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    EXPECT_EQ(DefaultFor(c.key), c.expected);
+    EXPECT_EQ(table.Find(c.key), c.expected);
   }
 }
 
 TEST(SettingsKeysTest, NamedDefaultsAgreeWithTheTable) {
+  const KeyTable table = keys::Table();
   for (int mode = 1; mode <= 3; ++mode) {
     SCOPED_TRACE(mode);
-    EXPECT_EQ(DefaultFor(keys::TotalLevelsKey(mode)),
+    EXPECT_EQ(table.Find(keys::TotalLevelsKey(mode)),
               KeyDefault::Int(keys::TotalLevelsDefault(mode)));
-    EXPECT_EQ(DefaultFor(keys::CurrentLevelKey(mode)), KeyDefault::Int(keys::CurrentLevelDefault));
+    EXPECT_EQ(table.Find(keys::CurrentLevelKey(mode)), KeyDefault::Int(keys::CurrentLevelDefault));
   }
   EXPECT_EQ(keys::TotalLevelsDefault(4), 0);
-  EXPECT_EQ(DefaultFor(keys::BusStatusKey(keys::AlwaysOwnedBus)), std::nullopt);
-  EXPECT_EQ(DefaultFor(keys::TiltEnabled), KeyDefault::Int(keys::TiltEnabledDefault));
-  EXPECT_EQ(DefaultFor(keys::BusSpeed), KeyDefault::Float(keys::BusSpeedDefault));
+  EXPECT_EQ(table.Find(keys::BusStatusKey(keys::AlwaysOwnedBus)), std::nullopt);
+  EXPECT_EQ(table.Find(keys::TiltEnabled), KeyDefault::Int(keys::TiltEnabledDefault));
+  EXPECT_EQ(table.Find(keys::BusSpeed), KeyDefault::Float(keys::BusSpeedDefault));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/store/KeyTable.h"
+
 // Every key the game keeps between runs, with its type and the value a reader gets while the
 // key has never been written. The names reach the player's files: never rename one.
-namespace bl::keys {
+namespace keys {
 
 inline constexpr std::string_view UserCash = "UserCash";
 inline constexpr int UserCashDefault = 0;
@@ -62,22 +63,7 @@ inline constexpr int AlreadyRatedDefault = 0;
 inline constexpr std::string_view BusSpeed = "BusSpeed";
 inline constexpr float BusSpeedDefault = 0.0f;
 
-}  // namespace bl::keys
+// Every key above with its type and default, for the settings store.
+bl::KeyTable Table();
 
-namespace bl {
-
-// The type a key is kept as and what a reader gets before it is first written.
-struct KeyDefault {
-  bool isFloat = false;
-  int intValue = 0;
-  float floatValue = 0.0f;
-
-  static constexpr KeyDefault Int(int v) { return {false, v, 0.0f}; }
-  static constexpr KeyDefault Float(float v) { return {true, 0, v}; }
-  bool operator==(const KeyDefault&) const = default;
-};
-
-// The type and default of a key the game uses; nothing for any other text.
-std::optional<KeyDefault> DefaultFor(std::string_view key);
-
-}  // namespace bl
+}  // namespace keys
