@@ -1,0 +1,7 @@
+#include "world/Dummy.h"
+
+#include "world/BalloonTie.h"
+
+void Dummy::Awake() {
+  world::TieToEnemy(gameObject());
+}

@@ -1,0 +1,27 @@
+#include "world/flying.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/time/Time.h"
+#include "world/BalloonTie.h"
+
+namespace {
+constexpr float kRise = 2.0f;  // units a second of game time
+}
+
+void flying::Awake() {
+  (void)life;
+  cube = GetComponent<bl::Rigidbody>();
+  if (cube) {
+    cube->setMass(5.0f);
+    cube->setDrag(0.0f);
+    cube->setIsKinematic(false);
+  }
+  world::TieToEnemy(gameObject());
+  if (cube) cube->AddForce({0.0f, force * bl::Time::deltaTime(), 0.0f}, bl::ForceMode::Force);
+}
+
+void flying::Update() {
+  transform().Translate({0.0f, kRise * bl::Time::deltaTime(), 0.0f}, bl::Space::Self);
+}
