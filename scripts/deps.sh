@@ -3,7 +3,7 @@
 set -euo pipefail
 PKGS=(libsdl2-dev libsdl2-mixer-dev libbullet-dev libstb-dev libsqlite3-dev libglm-dev
       nlohmann-json3-dev libgles-dev libegl-dev fonts-dejavu-core libgtest-dev libgmock-dev
-      libbenchmark-dev pkg-config ninja-build cmake g++ libgl1-mesa-dri libegl-mesa0)
+      libbenchmark-dev pkg-config ninja-build cmake g++ clang libgl1-mesa-dri libegl-mesa0)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -18,7 +18,4 @@ class CheckPointScript : public bl::Behaviour {
   static float z;
 
   void OnTriggerEnter(bl::Collider& other) override;
-
- private:
-  bl::Transform* temppos = nullptr;
 };

@@ -42,7 +42,5 @@ class HurdleAnim : public bl::Behaviour {
  private:
   bl::Rigidbody* rigid = nullptr;
   bool iscomp = false;
-  int Count = 0;
-  int totalcount = 0;
   bl::GameObject* temp = nullptr;
 };
