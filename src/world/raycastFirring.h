@@ -38,6 +38,5 @@ class raycastFirring : public bl::Behaviour {
   void TieBalloonAt(const glm::vec3& point);
 
  private:
-  bl::GameObject* Instance = nullptr;
   bl::RaycastHit myhit;
 };
