@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gameplay/GameMode.h"
 #include "gameplay/PauseMenuScript.h"
 #include "gameplay/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
@@ -25,7 +26,6 @@ constexpr bool kDesktopControls = false;
 constexpr bool kDesktopControls = true;
 #endif
 
-constexpr int kCareerMode = 1;
 // Speeds within this of a standstill (m/s) count as standing.
 constexpr float kStandstill = 0.1f;
 // The engine's note rises with the road speed.
@@ -97,7 +97,7 @@ VehicleStandardInput::DriveInputs VehicleStandardInput::OnScreenInputs() const {
   in.steering = bl::ClampFinite(MySteerInput, -1.0f, 1.0f);
   const int mode = bl::SettingsStore::GetInt(keys::CurrentMode, keys::CurrentModeDefault);
   // Outside Career mode the bus always has its foot down.
-  in.throttle = mode == kCareerMode ? bl::ClampFinite(MyRaceInput, 0.0f, 1.0f) : 1.0f;
+  in.throttle = IsMode(mode, GameMode::Career) ? bl::ClampFinite(MyRaceInput, 0.0f, 1.0f) : 1.0f;
   in.brake = bl::ClampFinite(-MyRaceInput, 0.0f, 1.0f);
   in.handbrake = bl::ClampFinite(MyHandbrakeInput, 0.0f, 1.0f);
   return in;

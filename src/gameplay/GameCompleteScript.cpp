@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontend/BGScript.h"
+#include "gameplay/GameMode.h"
 #include "gameplay/GameplayLookup.h"
 #include "gameplay/SettingsKeys.h"
 #include "platform/scene/SceneManager.h"
@@ -18,15 +19,22 @@ void GameCompleteScript::NextButtonClicked() {
   const std::string levelKey = keys::CurrentLevelKey(mode);
   const int next = SettingsStore::GetInt(levelKey, keys::CurrentLevelDefault) + 1;
   SettingsStore::SetInt(levelKey, next);
-  if (mode < 1 || mode > 3) return;
+  const auto known = ModeFromNumber(mode);
+  if (!known) return;
   if (next < 1 || next > 10) {
     bl::SceneManager::LoadScene("MainMenu");
-  } else if (mode == 1) {
-    bl::SceneManager::LoadScene("Level" + std::to_string(next));
-  } else if (mode == 2) {
-    bl::SceneManager::LoadScene("DestructionLevels");
-  } else {
-    bl::SceneManager::LoadScene("BalloonMode 2");
+    return;
+  }
+  switch (*known) {
+    case GameMode::Career:
+      bl::SceneManager::LoadScene("Level" + std::to_string(next));
+      break;
+    case GameMode::Destruction:
+      bl::SceneManager::LoadScene("DestructionLevels");
+      break;
+    case GameMode::Balloon:
+      bl::SceneManager::LoadScene("BalloonMode 2");
+      break;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "controls/RsetScript.h"
+#include "gameplay/GameMode.h"
 #include "gameplay/GameplayLookup.h"
 #include "gameplay/PauseMenuScript.h"
 #include "gameplay/SettingsKeys.h"
@@ -37,17 +38,18 @@ constexpr std::array<int, 10> kTargetsByLevel = {1, 1, 1, 2, 2, 3, 3, 4, 4, 4};
 constexpr float kContinueSeconds = 50.0f;
 
 // The mode's name as the analytics texts spell it, or nullptr for a mode with none.
-const char* ModeName(int mode) {
-  switch (mode) {
-    case 1:
+const char* ModeName(int number) {
+  const auto mode = ModeFromNumber(number);
+  if (!mode) return nullptr;
+  switch (*mode) {
+    case GameMode::Career:
       return "Career mode";
-    case 2:
+    case GameMode::Destruction:
       return "Destruction mode";
-    case 3:
+    case GameMode::Balloon:
       return "Balloon mode";
-    default:
-      return nullptr;
   }
+  return nullptr;
 }
 
 int StoredMode() {
@@ -74,20 +76,21 @@ void GameplayScript::Awake() {
   curentMode = StoredMode();
   levelNo = StoredLevel(curentMode);
 
+  const auto mode = ModeFromNumber(curentMode);
+  if (!mode) {
+    LeaveForMainMenu("stored mode " + std::to_string(curentMode) + " has no levels");
+    return;
+  }
   bool ok = true;
-  switch (curentMode) {
-    case 1:
+  switch (*mode) {
+    case GameMode::Career:
       ok = SetUpCareerLevel();
       break;
-    case 2:
+    case GameMode::Destruction:
       ok = SetUpDestructionLevel();
       break;
-    case 3:
+    case GameMode::Balloon:
       ok = SetUpBalloonLevel();
-      break;
-    default:
-      LeaveForMainMenu("stored mode " + std::to_string(curentMode) + " has no levels");
-      ok = false;
       break;
   }
   if (!ok) return;
@@ -96,7 +99,7 @@ void GameplayScript::Awake() {
   levelNo = StoredLevel(curentMode);
   if (levelNo >= 1 && levelNo <= 10) totalcount = kTargetsByLevel[static_cast<size_t>(levelNo - 1)];
 
-  if (curentMode == 2) {
+  if (IsMode(curentMode, GameMode::Destruction)) {
     currentcarindex = 0;
     bl::Transform* cars = TargetCars();
     TotalCars = cars ? cars->childCount() : 0;
@@ -206,7 +209,7 @@ void GameplayScript::HideGameButtons() {
 
 void GameplayScript::ShowGameButtons() {
   for (GameObject* b : GameButtons) gameplay::SetActiveIfThere(b, true);
-  if (curentMode != 1) return;
+  if (!IsMode(curentMode, GameMode::Career)) return;
   auto hide = [&](size_t i) {
     if (i < GameButtons.size()) gameplay::SetActiveIfThere(GameButtons[i], false);
   };
@@ -243,7 +246,7 @@ bool GameplayScript::BeginEnd() {
 
 void GameplayScript::GameFailforAdsCalling() {
   if (!BeginEnd()) return;
-  if (curentMode == 2) {
+  if (IsMode(curentMode, GameMode::Destruction)) {
     if (bl::Transform* cars = TargetCars()) {
       for (int i = 0; i < cars->childCount(); ++i) {
         GameObject& car = cars->GetChild(i)->gameObject();

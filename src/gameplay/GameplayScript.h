@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/GameMode.h"
 #include "platform/core/Behaviour.h"
 
 namespace bl {
@@ -20,7 +21,7 @@ class Text;
 class GameplayScript : public bl::Behaviour {
  public:
   bool Testing = false;
-  int TestMode = 1;
+  int TestMode = ModeNumber(GameMode::Career);
   int TestLevel = 1;
   bl::GameObject* LevelsObject = nullptr;
   bl::GameObject* BLevelsObject = nullptr;

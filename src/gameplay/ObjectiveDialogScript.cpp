@@ -1,5 +1,6 @@
 #include "gameplay/ObjectiveDialogScript.h"
 
+#include "gameplay/GameMode.h"
 #include "gameplay/GameplayLookup.h"
 #include "gameplay/GameplayScript.h"
 #include "gameplay/SettingsKeys.h"
@@ -22,7 +23,7 @@ void ObjectiveDialogScript::OkButtonClicked() {
   const int mode = bl::SettingsStore::GetInt(keys::CurrentMode, keys::CurrentModeDefault);
   GameplayScript* c = gameplay::Controller();
   if (c) c->ShowGameButtons();
-  if (c && mode == 2) c->CarStarts();
+  if (c && IsMode(mode, GameMode::Destruction)) c->CarStarts();
   GameplayScript::isGameStarted = true;
   HideObjectiveDialog();
 }

@@ -3,10 +3,6 @@
 namespace keys {
 namespace {
 
-constexpr int kCareer = 1;
-constexpr int kDestruction = 2;
-constexpr int kBalloon = 3;
-
 std::string Join(std::string_view prefix, int n, std::string_view suffix = {}) {
   std::string s(prefix);
   s += std::to_string(n);
@@ -24,16 +20,20 @@ std::string TotalLevelsKey(int mode) {
   return Join(TotalLevels, mode);
 }
 
-int TotalLevelsDefault(int mode) {
+int TotalLevelsDefault(GameMode mode) {
   switch (mode) {
-    case kCareer:
-    case kDestruction:
+    case GameMode::Career:
+    case GameMode::Destruction:
       return 10;
-    case kBalloon:
+    case GameMode::Balloon:
       return 1;
-    default:
-      return 0;
   }
+  return 0;
+}
+
+int TotalLevelsDefault(int mode) {
+  const auto m = ModeFromNumber(mode);
+  return m ? TotalLevelsDefault(*m) : 0;
 }
 
 std::string BusStatusKey(int bus) {
@@ -54,7 +54,7 @@ bl::KeyTable Table() {
   t.Add(ShowRateDialog, KeyDefault::Int(ShowRateDialogDefault));
   t.Add(AlreadyRated, KeyDefault::Int(AlreadyRatedDefault));
   t.Add(BusSpeed, KeyDefault::Float(BusSpeedDefault));
-  for (int mode = kCareer; mode <= kBalloon; ++mode) {
+  for (GameMode mode : kGameModes) {
     t.Add(CurrentLevelKey(mode), KeyDefault::Int(CurrentLevelDefault));
     t.Add(TotalLevelsKey(mode), KeyDefault::Int(TotalLevelsDefault(mode)));
   }

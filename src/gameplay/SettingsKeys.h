@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "gameplay/GameMode.h"
 #include "platform/store/KeyTable.h"
 
 // Every key the game keeps between runs, with its type and the value a reader gets while the
@@ -11,22 +12,29 @@ namespace keys {
 inline constexpr std::string_view UserCash = "UserCash";
 inline constexpr int UserCashDefault = 0;
 
-// 1 Career, 2 Destruction, 3 Balloon.
+// The number of a GameMode.
 inline constexpr std::string_view CurrentMode = "CurrentMode";
-inline constexpr int CurrentModeDefault = 1;
+inline constexpr int CurrentModeDefault = ModeNumber(GameMode::Career);
 
-// "CurrentLevel" + mode is the level chosen in that mode; the bare key belongs to the
+// "CurrentLevel" + mode number is the level chosen in that mode; the bare key belongs to the
 // alternative level list.
 inline constexpr std::string_view CurrentLevel = "CurrentLevel";
 inline constexpr int CurrentLevelDefault = 1;
 std::string CurrentLevelKey(int mode);
+inline std::string CurrentLevelKey(GameMode mode) {
+  return CurrentLevelKey(ModeNumber(mode));
+}
 
 // "totalLevels" + mode: how many levels of the mode are open. May reach 11; readers treat
 // 10 or more as all open.
 inline constexpr std::string_view TotalLevels = "totalLevels";
 std::string TotalLevelsKey(int mode);
+inline std::string TotalLevelsKey(GameMode mode) {
+  return TotalLevelsKey(ModeNumber(mode));
+}
 // 10 for Career and Destruction (all open from the first run), 1 for Balloon, 0 for a
-// mode the game does not have.
+// number no mode has.
+int TotalLevelsDefault(GameMode mode);
 int TotalLevelsDefault(int mode);
 
 inline constexpr std::string_view SelectedBus = "SelectedBus";

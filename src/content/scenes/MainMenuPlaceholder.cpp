@@ -4,6 +4,7 @@
 
 #include "content/ui/LevelUiStyle.h"
 #include "content/ui/LevelUiWidgets.h"
+#include "gameplay/GameMode.h"
 #include "gameplay/SettingsKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -20,10 +21,11 @@ namespace {
 
 void PlayCareer() {
   bl::Time::timeScale = 1.0f;
-  bl::SettingsStore::SetInt(keys::CurrentMode, 1);
-  int level = bl::SettingsStore::GetInt(keys::CurrentLevelKey(1), keys::CurrentLevelDefault);
+  bl::SettingsStore::SetInt(keys::CurrentMode, ModeNumber(GameMode::Career));
+  int level =
+      bl::SettingsStore::GetInt(keys::CurrentLevelKey(GameMode::Career), keys::CurrentLevelDefault);
   if (level < 1 || level > 10) level = 1;
-  bl::SettingsStore::SetInt(keys::CurrentLevelKey(1), level);
+  bl::SettingsStore::SetInt(keys::CurrentLevelKey(GameMode::Career), level);
   bl::SceneManager::LoadScene("Level" + std::to_string(level));
 }
 
