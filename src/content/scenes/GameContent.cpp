@@ -1,8 +1,10 @@
 #include "content/scenes/GameContent.h"
 
 #include "content/autopilot/Autopilot.h"
+#include "content/menus/LevelPictures.h"
+#include "content/menus/MenuScenes.h"
+#include "content/scenes/BusSelectionPlaceholder.h"
 #include "content/scenes/LevelScene.h"
-#include "content/scenes/MainMenuPlaceholder.h"
 #include "content/scenes/TestTrackScene.h"
 #include "gameplay/SettingsKeys.h"
 
@@ -11,12 +13,18 @@ namespace scenes {
 // Every scene the game can load, by its name.
 bl::app::GameContent MakeGameContent() {
   bl::app::GameContent c;
-  // Straight into the first Career level until the front end exists.
-  c.firstScene = "Level1";
+  // The main menu, under its tap-to-continue cover.
+  c.firstScene = "MainMenu";
   c.registerAll = [] {
-    RegisterCareerScenes();         // "Level1".."Level10"
-    RegisterMainMenuPlaceholder();  // "MainMenu"
-    RegisterTestTrackScene();       // "TestTrack"
+    RegisterCareerScenes();                   // "Level1".."Level10"
+    menus::RegisterMainMenu();                // "MainMenu"
+    menus::RegisterLevelSelection();          // "LevelSelection"
+    menus::RegisterEnvironmentSelection();    // "Evnironment Selection", "Environment Selection"
+    menus::RegisterLevelList();               // "LevelList"
+    menus::RegisterGallery();                 // "Gallery"
+    menus::RegisterLevelPhotoScene();         // "LevelPhoto"
+    RegisterTestTrackScene();                 // "TestTrack"
+    RegisterBusSelectionPlaceholder();        // "BusSelection", until the showroom has one
   };
   c.settingsKeys = keys::Table();
   c.autopilot = autopilot::CareerAutopilot;

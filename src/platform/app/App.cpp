@@ -13,6 +13,7 @@
 #include "platform/app/Display.h"
 #include "platform/audio/AssetPaths.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBackend.h"
@@ -154,7 +155,7 @@ int RunApp(const std::vector<std::string>& args, const GameContent& content) {
     const double maxSeconds = opt.seconds.value_or(-1.0);
     double elapsed = 0.0;
     uint64_t last = SDL_GetPerformanceCounter();
-    for (long n = 0; !g_quit && !display.quitRequested(); ++n) {
+    for (long n = 0; !g_quit && !display.quitRequested() && !Application::quitRequested(); ++n) {
       if (maxFrames >= 0 && n >= maxFrames) break;
       if (maxSeconds >= 0 && elapsed >= maxSeconds - 1e-9) break;
       float dt = opt.dt;

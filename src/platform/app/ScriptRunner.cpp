@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
@@ -39,8 +40,14 @@ ScriptRunner::ScriptRunner(AutomationHooks hooks, float dt, std::ostream& out, s
     : hooks_(std::move(hooks)), dt_(dt), out_(out), err_(err) {}
 
 int ScriptRunner::Run(const ParsedScript& script) {
-  for (const ScriptCommand& c : script.commands)
+  for (const ScriptCommand& c : script.commands) {
     if (!Execute(c)) return 1;
+    // The game asked to end (its exit dialog): the run ends there, as it would for a player.
+    if (Application::quitRequested()) {
+      out_ << "quit = requested by the game" << std::endl;
+      return 0;
+    }
+  }
   return 0;
 }
 

@@ -1,0 +1,97 @@
+#include "content/menus/LevelCards.h"
+
+#include <filesystem>
+
+#include "content/levelfile/LevelFiles.h"
+#include "content/menus/LevelPictures.h"
+#include "content/ui/LevelUiStyle.h"
+#include "content/ui/LevelUiWidgets.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+using bl::GameObject;
+using namespace level_ui;
+
+namespace menus {
+
+namespace {
+
+constexpr glm::vec2 kCard{250.0f, 262.0f};
+constexpr float kGap = 24.0f;
+
+glm::vec4 ModeColour(int mode) {
+  if (mode == 2) return {0.62f, 0.22f, 0.14f, 1};
+  if (mode == 3) return {0.42f, 0.22f, 0.62f, 1};
+  return {0.14f, 0.36f, 0.60f, 1};
+}
+
+bool HasLevelFile(int level) {
+  std::error_code ec;
+  return std::filesystem::exists(
+      levelfile::LevelFiles::Directory() + "/" + levelfile::LevelFiles::CareerFile(level), ec);
+}
+
+// Career cards show the level itself; a level still on its placeholder road shows level 1's
+// picture, dimmed, and says so.
+void Picture(GameObject* card, int mode, int level) {
+  std::string sprite;
+  std::string note;
+  if (mode == 1) {
+    if (HasLevelFile(level)) sprite = LevelPhotoSprite(level, 0);
+    if (sprite.empty()) {
+      sprite = LevelPhotoSprite(1, 0);
+      note = level == 1 ? "" : "NOT BUILT YET";
+    }
+  }
+  auto& image = MakeImage("Picture", card, kCentre, {0, 12}, kCard - glm::vec2(24, 48),
+                          sprite.empty() ? ModeColour(mode) * 1.3f : glm::vec4(1.0f));
+  image.raycastTarget = false;
+  if (!sprite.empty()) image.SetSprite(sprite);
+  if (!note.empty()) {
+    image.color = {0.55f, 0.55f, 0.6f, 1};
+    auto& label = MakeText("Note", card, kCentre, {0, 12}, {kCard.x - 30, 60}, note, 28.0f, kText);
+    label.raycastTarget = false;
+  }
+}
+
+}  // namespace
+
+std::string ModeTitle(int mode) {
+  if (mode == 1) return "CAREER MODE";
+  if (mode == 2) return "DESTRUCTION MODE";
+  if (mode == 3) return "BALLOON MODE";
+  return "MODE " + std::to_string(mode);
+}
+
+LevelCardObjects BuildLevelCards(GameObject* canvas, const LevelCardOptions& o) {
+  LevelCardObjects out;
+  for (int k = 0; k < 10; ++k) {
+    const int col = k % 5;
+    const int row = k / 5;
+    const glm::vec2 at = o.centre + glm::vec2((static_cast<float>(col) - 2.0f) * (kCard.x + kGap),
+                                              (row == 0 ? 0.5f : -0.5f) * (kCard.y + kGap));
+    auto& button = MakeButton(o.prefix + std::to_string(k), canvas, kCentre, at, kCard,
+                              ModeColour(o.mode), "", [press = o.onPress, k] {
+                                if (press) press(k);
+                              });
+    GameObject* card = &button.gameObject();
+    Picture(card, o.mode, k + 1);
+    auto& number = MakeText("Number", card, kBottomCentre, {0, 26}, {kCard.x, 50},
+                            "LEVEL " + std::to_string(k + 1), 36.0f, kText);
+    number.raycastTarget = false;
+    number.wrap = false;
+    out.levls[k] = card;
+    if (o.lockPrefix.empty()) continue;
+    auto& lock = MakeImage(o.lockPrefix + std::to_string(k), canvas, kCentre, at, kCard,
+                           {0.02f, 0.03f, 0.06f, 0.72f}, "panel");
+    lock.raycastTarget = false;
+    MakeImage("LockIcon", &lock.gameObject(), kCentre, {0, 10}, {110, 110}, kText, "lock")
+        .raycastTarget = false;
+    out.locks[k] = &lock.gameObject();
+  }
+  return out;
+}
+
+}  // namespace menus
