@@ -150,22 +150,59 @@ void BuildStartEngine(DrivingHud& out, const DrivingHudSlots& slots) {
 
 void BuildPedals(DrivingHud& out, GameObject* hud) {
   using V = VehicleStandardInput;
-  ui::Button& race =
-      Pedal("SetRaceInputdown", hud, {-150.0f, 200.0f}, {200.0f, 320.0f}, kThrottle, "GAS");
-  OnHold(
-      race, [] { WithBridge(&V::SetRaceInputdown, 1.0f); },
-      [] { WithBridge(&V::SetRaceInputup, 1.0f); });
-  ui::Button& reverse =
-      Pedal("SetReverseInputdown", hud, {-390.0f, 170.0f}, {200.0f, 260.0f}, kBrake, "BRAKE");
-  OnHold(
-      reverse, [] { WithBridge(&V::SetReverseInputdown, 1.0f); },
-      [] { WithBridge(&V::SetReverseInputup, 1.0f); });
-  ui::Button& handbrake = Control("SetBrakeInput", hud, level_ui::kBottomRight, {-600.0f, 330.0f},
-                                  {kSmallRound, kSmallRound}, level_ui::kControl, {}, "P");
-  OnHold(
-      handbrake, [] { WithBridge(&V::SetBrakeInput, 1.0f); },
-      [] { WithBridge(&V::SetBrakeInput, 0.0f); });
-  for (ui::Button* b : {&race, &reverse, &handbrake}) out.controls.push_back(&b->gameObject());
+  // Held controls: the bridge hears `down` while a finger is on them and `up` when it lifts.
+  struct Hold {
+    const char* name;
+    glm::vec2 position;  // from the bottom-right corner
+    glm::vec2 size;
+    bool pedal;  // a tall foot plate with its name under it, else a round button
+    const glm::vec4* colour;
+    const char* label;
+    void (V::*down)(float);
+    float downValue;
+    void (V::*up)(float);
+    float upValue;
+  } row[] = {
+      {"SetRaceInputdown",
+       {-150.0f, 200.0f},
+       {200.0f, 320.0f},
+       true,
+       &kThrottle,
+       "GAS",
+       &V::SetRaceInputdown,
+       1.0f,
+       &V::SetRaceInputup,
+       1.0f},
+      {"SetReverseInputdown",
+       {-390.0f, 170.0f},
+       {200.0f, 260.0f},
+       true,
+       &kBrake,
+       "BRAKE",
+       &V::SetReverseInputdown,
+       1.0f,
+       &V::SetReverseInputup,
+       1.0f},
+      {"SetBrakeInput",
+       {-600.0f, 330.0f},
+       {kSmallRound, kSmallRound},
+       false,
+       nullptr,
+       "P",
+       &V::SetBrakeInput,
+       1.0f,
+       &V::SetBrakeInput,
+       0.0f},
+  };
+  for (const Hold& h : row) {
+    ui::Button& b = h.pedal ? Pedal(h.name, hud, h.position, h.size, *h.colour, h.label)
+                            : Control(h.name, hud, level_ui::kBottomRight, h.position, h.size,
+                                      level_ui::kControl, {}, h.label);
+    OnHold(
+        b, [op = h.down, v = h.downValue] { WithBridge(op, v); },
+        [op = h.up, v = h.upValue] { WithBridge(op, v); });
+    out.controls.push_back(&b.gameObject());
+  }
 }
 
 void BuildCameraButtons(DrivingHud& out, GameObject* hud) {
