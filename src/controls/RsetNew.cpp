@@ -4,6 +4,7 @@
 
 void RsetNew::RsetDown() {
   RsetScript::rset = true;
+  RsetScript::rsetTapped = true;
 }
 
 void RsetNew::Rsetup() {

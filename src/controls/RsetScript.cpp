@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 
 using bl::GameObject;
 
@@ -13,6 +14,7 @@ BL_STATIC_FIELD(glm::vec3, RsetScript::chkPointP, glm::vec3(0.0f))
 BL_STATIC_FIELD(glm::quat, RsetScript::chkPointR, glm::quat(0.0f, 0.0f, 0.0f, 0.0f))
 BL_STATIC_FIELD(bool, RsetScript::video, false)
 BL_STATIC_FIELD(bool, RsetScript::rset, false)
+BL_STATIC_FIELD(bool, RsetScript::rsetTapped, false)
 
 namespace {
 
@@ -28,6 +30,7 @@ bool RsetScript::HasCheckpoint() {
 
 void RsetScript::Start() {
   video = false;
+  rsetTapped = false;
   // A checkpoint passed in an earlier level is no place to put this level's bus.
   chkPointP = glm::vec3(0.0f);
   chkPointR = glm::quat(0.0f, 0.0f, 0.0f, 0.0f);
@@ -36,7 +39,9 @@ void RsetScript::Start() {
 }
 
 void RsetScript::Update() {
-  if (rset) {
+  const bool tapped = rsetTapped;
+  rsetTapped = false;
+  if (rset || tapped) {
     SetCameraRigEnabled(false);
     ResetSequence();
   }
@@ -52,20 +57,39 @@ void RsetScript::ResetSequence() {
     transform().setRotation(startRotation_);
   }
   SetBusKinematic(true);
-  if (GameObject* vehicles = GameObject::Find("Vehicles")) {
-    vehicles->SetActive(false);
+  // One release per hold; a button held on re-arms it once the last one has run.
+  if (!holding_) {
+    holding_ = true;
+    SetBusShown(false);
     Invoke(&RsetScript::isk, kFreezeSeconds);
   }
 }
 
 void RsetScript::isk() {
+  holding_ = false;
   if (Busses) Busses->SetActive(true);
+  SetBusShown(true);
   SetBusKinematic(false);
   SetCameraRigEnabled(true);
 }
 
+void RsetScript::SetBusShown(bool on) {
+  if (on) {
+    for (bl::MeshRenderer* r : hidden_) r->setEnabled(true);
+    hidden_.clear();
+    return;
+  }
+  for (bl::MeshRenderer* r : gameObject().GetComponentsInChildren<bl::MeshRenderer>(true)) {
+    if (!r->enabled()) continue;
+    r->setEnabled(false);
+    hidden_.push_back(r);
+  }
+}
+
 void RsetScript::SetCameraRigEnabled(bool on) {
-  GameObject* camera = GameObject::Find("Main Camera");
+  // The rig may stand hidden (a parking or crash camera in its place); it is switched all the
+  // same, so that it comes back in the state the reset left it.
+  GameObject* camera = GameObject::FindPath("Main Camera");
   CameraDefault* rig = camera ? camera->GetComponent<CameraDefault>() : nullptr;
   if (!rig) {
     bl::LogErrorOnce("RsetScript: no camera rig on a scene object named 'Main Camera'");

@@ -42,14 +42,17 @@ void SteeringWheel1::InitEventsSystem() {
   EventTrigger* events = wheel.GetComponent<EventTrigger>();
   if (!events) events = &wheel.AddComponent<EventTrigger>();
   std::weak_ptr<int> alive = alive_;
-  auto bind = [this, alive](void (SteeringWheel1::*fn)(const PointerEventData&)) {
-    return [this, alive, fn](const PointerEventData& e) {
-      if (!alive.expired()) (this->*fn)(e);
+  // A finger that was on the wheel when it let go (hidden) turns it no more.
+  auto bind = [this, alive](void (SteeringWheel1::*fn)(const PointerEventData&), bool heldOnly) {
+    return [this, alive, fn, heldOnly](const PointerEventData& e) {
+      if (!alive.expired() && (wheelBeingHeld || !heldOnly)) (this->*fn)(e);
     };
   };
-  events->triggers.push_back({EventTriggerType::PointerDown, {bind(&SteeringWheel1::PressEvent)}});
-  events->triggers.push_back({EventTriggerType::Drag, {bind(&SteeringWheel1::DragEvent)}});
-  events->triggers.push_back({EventTriggerType::PointerUp, {bind(&SteeringWheel1::ReleaseEvent)}});
+  events->triggers.push_back(
+      {EventTriggerType::PointerDown, {bind(&SteeringWheel1::PressEvent, false)}});
+  events->triggers.push_back({EventTriggerType::Drag, {bind(&SteeringWheel1::DragEvent, true)}});
+  events->triggers.push_back(
+      {EventTriggerType::PointerUp, {bind(&SteeringWheel1::ReleaseEvent, true)}});
 }
 
 void SteeringWheel1::UpdateRect() {
@@ -98,6 +101,11 @@ void SteeringWheel1::DragEvent(const PointerEventData& eventData) {
 
 void SteeringWheel1::ReleaseEvent(const PointerEventData& eventData) {
   DragEvent(eventData);
+  wheelBeingHeld = false;
+}
+
+void SteeringWheel1::OnDisable() {
+  // The hidden image gets no pointer-up of its own.
   wheelBeingHeld = false;
 }
 

@@ -31,6 +31,8 @@ class SteeringWheel1 : public bl::Behaviour {
 
   void Start() override;
   void Update() override;
+  // A wheel hidden under a finger lets go, so it springs back once it shows again.
+  void OnDisable() override;
 
   void InitEventsSystem();
   void UpdateRect();

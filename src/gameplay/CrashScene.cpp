@@ -11,7 +11,10 @@ constexpr float kSlowMotion = 0.3f;
 }  // namespace
 
 void StartCrashScene(const CrashSceneObjects& o) {
-  if (GameplayScript* c = Controller()) c->HideGameButtons();
+  if (GameplayScript* c = Controller()) {
+    c->HideGameButtons();
+    c->crashScene = o;
+  }
   SetActiveIfThere(o.soundMain, false);
   SetActiveIfThere(o.soundcrash, true);
   SetActiveIfThere(o.particles, true);
@@ -20,6 +23,15 @@ void StartCrashScene(const CrashSceneObjects& o) {
   SetActiveIfThere(o.crashCamera, true);
   bl::Time::timeScale = kSlowMotion;
   for (bl::GameObject* blocker : o.blockers) SetActiveIfThere(blocker, false);
+}
+
+void EndCrashScene(const CrashSceneObjects& o) {
+  SetActiveIfThere(o.crashCamera, false);
+  SetActiveIfThere(o.mainCamera, true);
+  SetActiveIfThere(o.particles, false);
+  SetActiveIfThere(o.particles1, false);
+  SetActiveIfThere(o.soundcrash, false);
+  SetActiveIfThere(o.soundMain, true);
 }
 
 void FailAfterCrash() {

@@ -24,6 +24,9 @@ struct CrashSceneObjects {
 inline constexpr float kCrashSceneSeconds = 0.5f;
 
 void StartCrashScene(const CrashSceneObjects& objects);
+// Undoes the crash scene for a level that goes on (a watched continue video): the driving
+// camera and the engine back, the crash camera, sound and debris gone. The blockers stay down.
+void EndCrashScene(const CrashSceneObjects& objects);
 // Ends the crash scene: the level fails through the live gameplay controller.
 void FailAfterCrash();
 

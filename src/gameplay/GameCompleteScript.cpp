@@ -6,6 +6,7 @@
 #include "gameplay/GameMode.h"
 #include "gameplay/GameplayLookup.h"
 #include "gameplay/SettingsKeys.h"
+#include "gameplay/LevelExit.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
@@ -14,7 +15,7 @@ using bl::SettingsStore;
 
 void GameCompleteScript::NextButtonClicked() {
   gameplay::PlayClickSound();
-  bl::Time::timeScale = 1.0f;
+  gameplay::RunClockForNextScene();
   const int mode = SettingsStore::GetInt(keys::CurrentMode, keys::CurrentModeDefault);
   const std::string levelKey = keys::CurrentLevelKey(mode);
   const int next = SettingsStore::GetInt(levelKey, keys::CurrentLevelDefault) + 1;
@@ -39,13 +40,13 @@ void GameCompleteScript::NextButtonClicked() {
 }
 
 void GameCompleteScript::Restart() {
-  bl::Time::timeScale = 1.0f;
+  gameplay::RunClockForNextScene();
   bl::SceneManager::ReloadCurrent();
 }
 
 void GameCompleteScript::HomeButtonClicked() {
   gameplay::PlayClickSound();
-  bl::Time::timeScale = 1.0f;
+  gameplay::RunClockForNextScene();
   BGScript::BGG = true;
   bl::SceneManager::LoadScene("MainMenu");
 }

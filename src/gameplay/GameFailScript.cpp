@@ -2,18 +2,19 @@
 
 #include "frontend/BGScript.h"
 #include "gameplay/GameplayLookup.h"
+#include "gameplay/LevelExit.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 
 void GameFailScript::RestartButtonClicked() {
   gameplay::PlayClickSound();
-  bl::Time::timeScale = 1.0f;
+  gameplay::RunClockForNextScene();
   bl::SceneManager::ReloadCurrent();
 }
 
 void GameFailScript::HomeButtonClicked() {
   gameplay::PlayClickSound();
-  bl::Time::timeScale = 1.0f;
+  gameplay::RunClockForNextScene();
   BGScript::BGG = true;
   bl::SceneManager::LoadScene("MainMenu");
 }

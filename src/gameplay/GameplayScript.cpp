@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <random>
+#include <string_view>
 
 #include "controls/RsetScript.h"
 #include "gameplay/GameMode.h"
@@ -13,12 +15,14 @@
 #include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Templates.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/RewardedVideo.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/WheeledVehicle.h"
@@ -60,6 +64,20 @@ int StoredLevel(int mode) {
   return SettingsStore::GetInt(keys::CurrentLevelKey(mode), keys::CurrentLevelDefault);
 }
 
+// The level of a Career scene ("Level" and 1 to 10), or 0 for any other scene.
+int CareerSceneLevel() {
+  const bl::Scene* scene = bl::SceneManager::current();
+  if (!scene) return 0;
+  const std::string_view name = scene->name();
+  constexpr std::string_view kPrefix = "Level";
+  if (!name.starts_with(kPrefix)) return 0;
+  const std::string_view digits = name.substr(kPrefix.size());
+  int n = 0;
+  const auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  const bool whole = err == std::errc() && end == digits.data() + digits.size();
+  return whole && digits.front() != '0' && n >= 1 && n <= 10 ? n : 0;
+}
+
 std::mt19937& Random() {
   static std::mt19937 rng(std::random_device{}());
   return rng;
@@ -72,6 +90,12 @@ void GameplayScript::Awake() {
   if (Testing) {
     SettingsStore::SetInt(keys::CurrentMode, TestMode);
     SettingsStore::SetInt(keys::CurrentLevelKey(TestMode), TestLevel);
+  } else if (const int scene = CareerSceneLevel()) {
+    // The Career scene entered is the level played: its caption and clock are the scene's,
+    // so the stored mode and level follow it (a launch straight into a scene, a stale store).
+    constexpr int career = ModeNumber(GameMode::Career);
+    SettingsStore::SetInt(keys::CurrentMode, career);
+    SettingsStore::SetInt(keys::CurrentLevelKey(career), scene);
   }
   curentMode = StoredMode();
   levelNo = StoredLevel(curentMode);
@@ -170,6 +194,10 @@ void GameplayScript::LeaveForMainMenu(const std::string& why) {
 }
 
 void GameplayScript::Start() {
+  if (GameFailDialog) {
+    bl::GameObject* found = bl::GameObject::FindPath("GameFailDialog/VideoButtonClicked");
+    if (found && found->transform().IsChildOf(GameFailDialog->transform())) videoButton_ = found;
+  }
   currentBus = SettingsStore::GetInt(keys::SelectedBus, keys::SelectedBusDefault);
   isGameStarted = false;
   isGameComplete = false;
@@ -183,6 +211,7 @@ void GameplayScript::Start() {
 }
 
 void GameplayScript::Update() {
+  UpdateVideoButton();
   if (!isGameStarted || !levelValid_) return;
   if (currentTime > 0.0f && !PauseMenuScript::isGamePaused) {
     currentTime -= bl::Time::deltaTime();
@@ -313,10 +342,17 @@ void GameplayScript::time() {
   bl::Time::timeScale = 0.0f;
 }
 
+void GameplayScript::UpdateVideoButton() {
+  if (!videoButton_ || !videoButton_->activeInHierarchy()) return;
+  if (auto* b = videoButton_->GetComponent<bl::ui::Button>())
+    b->interactable = bl::RewardedVideo::IsReady();
+}
+
 void GameplayScript::VideoButtonClicked() {
+  // With no video to show there is no continue: the bus stays where the level ended.
+  if (!bl::RewardedVideo::IsReady()) return;
   RsetScript::video = true;
   Invoke(&GameplayScript::btn, 0.0f);
-  if (!bl::RewardedVideo::IsReady()) return;
   // The video may outlive the level (a scene load while it shows): then its answer is dropped.
   std::weak_ptr<int> alive = alive_;
   bl::RewardedVideo::Show([this, alive](bool watched) {
@@ -331,7 +367,15 @@ void GameplayScript::CompleteMethod(bool completed) {
   isGameStarted = true;
   isGameComplete = false;
   endUnderway_ = false;
+  if (crashScene) {
+    gameplay::EndCrashScene(*crashScene);
+    crashScene.reset();
+  }
   ShowGameButtons();
+  // The engine still runs: its start button stays away, as after a pause.
+  if (PauseMenuScript::ok)
+    if (auto* pause = bl::GameObject::FindObjectOfType<PauseMenuScript>())
+      gameplay::SetActiveIfThere(pause->startEngin, false);
   currentTime += kContinueSeconds;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "gameplay/CrashScene.h"
 #include "gameplay/GameMode.h"
 #include "platform/core/Behaviour.h"
 
@@ -81,6 +83,9 @@ class GameplayScript : public bl::Behaviour {
   void HurdleBtnUp();
   void HurdleBtnDown();
 
+  // The crash scene this level is showing, if any: a continue video undoes it.
+  std::optional<gameplay::CrashSceneObjects> crashScene;
+
   // True once an end sequence of this level has begun and no continue video has resumed it.
   bool endUnderway() const { return endUnderway_; }
   // False when the stored mode or level has no content here; the scene then goes back to
@@ -97,7 +102,11 @@ class GameplayScript : public bl::Behaviour {
   // Both end entries start here; a later entry while one runs is ignored.
   bool BeginEnd();
 
+  // Looks unavailable while no video is ready to show.
+  void UpdateVideoButton();
+
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  bl::GameObject* videoButton_ = nullptr;
   bool endUnderway_ = false;
   bool levelValid_ = true;
 };

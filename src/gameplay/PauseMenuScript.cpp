@@ -5,6 +5,7 @@
 #include "gameplay/GameplayScript.h"
 #include "gameplay/SettingsKeys.h"
 #include "platform/base/RunState.h"
+#include "gameplay/LevelExit.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
@@ -59,14 +60,14 @@ void PauseMenuScript::dia() {
 void PauseMenuScript::RestartButtonClicked() {
   gameplay::PlayClickSound();
   isGamePaused = false;
-  bl::Time::timeScale = 1.0f;
+  gameplay::RunClockForNextScene();
   bl::SceneManager::ReloadCurrent();
 }
 
 void PauseMenuScript::HomeButtonClicked() {
   gameplay::PlayClickSound();
   isGamePaused = false;
-  bl::Time::timeScale = 1.0f;
+  gameplay::RunClockForNextScene();
   BGScript::BGG = true;
   bl::SceneManager::LoadScene("MainMenu");
 }

@@ -73,4 +73,23 @@ void StartPassengers(const bl::Transform& bay, std::string_view owner) {
       anim->SetBool("walk", true);
 }
 
+void Unpark(const bl::Transform& bay, bl::GameObject* mainCamera, bl::GameObject* parkingCamera,
+            const std::vector<bl::GameObject*>& busanim, std::string_view owner) {
+  if (bay.childCount() > 0) bay.GetChild(0)->gameObject().SetActive(true);
+  if (bl::Transform* group = bay.Find("Characters")) {
+    const int n = std::min(kPassengers, group->childCount());
+    for (int i = 0; i < n; ++i) {
+      bl::GameObject& passenger = group->GetChild(i)->gameObject();
+      if (auto* mover = passenger.GetComponent<bl::PathMover>()) mover->setEnabled(false);
+      if (auto* anim = passenger.GetComponent<bl::Animator>()) anim->SetBool("walk", false);
+    }
+  }
+  for (bl::GameObject* door : busanim) {
+    SetAnimatorBool({door}, "open", false, owner);
+    SetAnimatorBool({door}, "close", true, owner);
+  }
+  SetShown(parkingCamera, false, owner, "ParkingCamera");
+  SetShown(mainCamera, true, owner, "MainCamera");
+}
+
 }  // namespace world::bay

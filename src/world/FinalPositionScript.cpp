@@ -36,6 +36,11 @@ void FinalPositionScript::OnTriggerExit(bl::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
   isInParkingPosition = false;
   world::bay::ClearIndicator(parkingImage);
+  // A locked bus only leaves by a reset: until the level is won the stop waits for it again.
+  if (!isReadyTostartParking || isPassengerIsInTheBus) return;
+  isReadyTostartParking = false;
+  CancelInvoke(&FinalPositionScript::DoorOpenButtonClicked);
+  world::bay::Unpark(transform(), MainCamera, ParkingCamera, busanim, kName);
 }
 
 void FinalPositionScript::Update() {

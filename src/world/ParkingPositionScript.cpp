@@ -34,6 +34,17 @@ void ParkingPositionScript::OnTriggerExit(bl::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
   isInParkingPosition = false;
   world::bay::ClearIndicator(parkingImage);
+  // A locked bus only leaves by a reset. Before the doors close the stop is not served: it
+  // waits for the bus again. After, it departs as planned, with the driving camera on now.
+  if (!isReadyTostartParking) return;
+  if (isPassengerIsInTheBus) {
+    world::SetShown(ParkingCamera, false, kName, "ParkingCamera");
+    world::SetShown(MainCamera, true, kName, "MainCamera");
+    return;
+  }
+  isReadyTostartParking = false;
+  world::SetShown(OpenGateButton, false, kName, "OpenGateButton");
+  world::bay::Unpark(transform(), MainCamera, ParkingCamera, busanim, kName);
 }
 
 void ParkingPositionScript::Update() {

@@ -7,6 +7,7 @@
 #include "platform/core/MathUtil.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/time/Time.h"
 
 using bl::GameObject;
@@ -42,6 +43,10 @@ class VehicleResetTest : public bl::test::SceneFixture {
       body->setMass(12000.0f);
       body->setUseGravity(false);
       bus->AddComponent<bl::BoxCollider>();
+      bus->AddComponent<bl::MeshRenderer>(bl::gfx::BuiltinMesh::Box);
+      // A part switched off by something else stays off after the reset.
+      GameObject* dark = GameObject::Create("Dark", bus);
+      dark->AddComponent<bl::MeshRenderer>(bl::gfx::BuiltinMesh::Box).setEnabled(false);
       reset = &bus->AddComponent<RsetScript>();
       reset->Busses = vehicles;
       rig->target = &bus->transform();
@@ -62,6 +67,13 @@ class VehicleResetTest : public bl::test::SceneFixture {
     button->RsetDown();
     Frames(1, kDt);
     button->Rsetup();
+  }
+
+  // Whether the bus is drawn; it never leaves the scene.
+  bool Drawn() const {
+    EXPECT_TRUE(vehicles->activeSelf()) << "the group that holds the bus stays shown";
+    EXPECT_FALSE(GameObject::FindPath("Bus/Dark")->GetComponent<bl::MeshRenderer>()->enabled());
+    return bus->GetComponent<bl::MeshRenderer>()->enabled();
   }
 
   static bool SamePose(const bl::Transform& t, glm::vec3 p, glm::quat r) {
@@ -87,18 +99,42 @@ TEST_F(VehicleResetTest, TapTeleportsFreezesAndReleasesAfterHalfASecond) {
   EXPECT_TRUE(SamePose(bus->transform(), p, r));
   EXPECT_TRUE(body->isKinematic());
   EXPECT_FALSE(rig->enabled());
-  EXPECT_FALSE(vehicles->activeSelf());
+  EXPECT_FALSE(Drawn());
 
   Frames(25, kDt);  // 0.42 s: still held
   EXPECT_TRUE(body->isKinematic());
-  EXPECT_FALSE(vehicles->activeSelf());
+  EXPECT_FALSE(Drawn());
   Frames(8, kDt);  // past 0.5 s
-  EXPECT_TRUE(vehicles->activeSelf());
+  EXPECT_TRUE(Drawn());
   EXPECT_FALSE(body->isKinematic());
   EXPECT_TRUE(rig->enabled());
   // Released where it was put, with nothing of the crash left in it.
   EXPECT_LT(glm::distance(bus->transform().position(), p), 0.05f);
   EXPECT_LT(glm::length(body->velocity()), 0.05f);
+}
+
+TEST_F(VehicleResetTest, ATapShorterThanAFrameStillResetsOnce) {
+  Build();
+  const glm::vec3 p(-5.0f, 0.5f, 25.0f);
+  const glm::quat r = bl::EulerToQuat(glm::vec3(0.0f, 30.0f, 0.0f));
+  RsetScript::chkPointP = p;
+  RsetScript::chkPointR = r;
+  Wander();
+  // Down and up between two frames, as a quick finger does on a slow phone.
+  button->RsetDown();
+  button->Rsetup();
+  Frames(1, kDt);
+  EXPECT_TRUE(SamePose(bus->transform(), p, r));
+  EXPECT_TRUE(body->isKinematic());
+  EXPECT_FALSE(rig->enabled());
+  Frames(33, kDt);
+  EXPECT_FALSE(body->isKinematic());
+  EXPECT_TRUE(rig->enabled());
+  EXPECT_TRUE(Drawn());
+  // Once: moved on afterwards, the bus is not put back again.
+  Wander();
+  Frames(40, kDt);
+  EXPECT_FALSE(SamePose(bus->transform(), p, r));
 }
 
 TEST_F(VehicleResetTest, LatestCheckpointWins) {
@@ -142,7 +178,7 @@ TEST_F(VehicleResetTest, TapWhilePausedWaitsForTheClock) {
   EXPECT_TRUE(body->isKinematic());
   Frames(300, kDt);
   EXPECT_TRUE(body->isKinematic());
-  EXPECT_FALSE(vehicles->activeSelf());
+  EXPECT_FALSE(Drawn());
   bl::Time::timeScale = 1.0f;
   Frames(25, kDt);
   EXPECT_TRUE(body->isKinematic());
@@ -160,14 +196,14 @@ TEST_F(VehicleResetTest, HeldButtonKeepsPuttingTheBusBack) {
   int releases = 0;
   for (int i = 0; i < 120; ++i) {
     Frames(1, kDt);
-    if (!vehicles->activeSelf()) continue;
+    if (reset->holding()) continue;
     // Released for a moment: whatever moves the bus now, the next frame puts it back.
     ++releases;
     bus->transform().setPosition(p + glm::vec3(5.0f, 0.0f, 0.0f));
     Frames(1, kDt);
     EXPECT_LT(glm::distance(bus->transform().position(), p), 1e-3f);
     EXPECT_TRUE(body->isKinematic());
-    EXPECT_FALSE(vehicles->activeSelf());
+    EXPECT_FALSE(Drawn());
     EXPECT_FALSE(rig->enabled());
   }
   EXPECT_GE(releases, 3);

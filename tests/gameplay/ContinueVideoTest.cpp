@@ -1,5 +1,6 @@
 #include "LevelFixture.h"
 #include "controls/RsetScript.h"
+#include "platform/ui/Button.h"
 
 namespace gameplay_test {
 namespace {
@@ -69,18 +70,31 @@ TEST_F(ContinueVideo, SkippedVideoLeavesTheLevelEnded) {
   EXPECT_FALSE(RsetScript::video);
 }
 
-TEST_F(ContinueVideo, NoVideoReadyOnlySetsAndClearsTheResetRequest) {
+TEST_F(ContinueVideo, NoVideoReadyTheButtonLooksUnavailableAndDoesNothing) {
   bl::RewardedVideo::SetMode(bl::AdMode::Never);
   FailByTimeOut();
   const float left = Controller().currentTime;
-  Tap("VideoButtonClicked");
-  EXPECT_TRUE(RsetScript::video);
+  auto* button = Obj("GameFailDialog/VideoButtonClicked").GetComponent<bl::ui::Button>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->interactable) << "drawn dimmed";
+  std::string why;
+  EXPECT_FALSE(bl::ui::UiAutomation::Tap(Obj("GameFailDialog/VideoButtonClicked"), &why));
+  // Even called (a click that slipped through), it puts nothing back.
+  Controller().VideoButtonClicked();
+  EXPECT_FALSE(RsetScript::video);
   EXPECT_FALSE(bl::RewardedVideo::IsShowing());
   RunReal(6.0f);
-  EXPECT_FALSE(RsetScript::video);
   EXPECT_TRUE(Active("GameFailDialog"));
   EXPECT_EQ(bl::Time::timeScale, 0.0f);
   EXPECT_FLOAT_EQ(Controller().currentTime, left);
+
+  // A video that becomes ready lights the button up at once, with the clock still stopped.
+  bl::RewardedVideo::SetMode(bl::AdMode::Ready);
+  Step(1);
+  EXPECT_TRUE(button->interactable);
+  Tap("GameFailDialog/VideoButtonClicked");
+  EXPECT_TRUE(RsetScript::video);
+  EXPECT_TRUE(bl::RewardedVideo::IsShowing());
 }
 
 TEST_F(ContinueVideo, AnAnswerAfterTheLevelHasGoneIsDropped) {

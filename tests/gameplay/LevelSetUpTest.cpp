@@ -8,16 +8,54 @@ namespace {
 
 class LevelSetUp : public LevelFixture {};
 
-TEST_F(LevelSetUp, CareerCreatesTheStoredLevelsTemplate) {
-  StoreLevel(1, 3);
-  LoadLevel(1);  // the scene name does not choose the level: the store does
+TEST_F(LevelSetUp, CareerCreatesTheScenesLevelTemplate) {
+  LoadLevel(3);
   EXPECT_EQ(Controller().curentMode, 1);
   EXPECT_EQ(Controller().levelNo, 3);
   EXPECT_NE(bl::GameObject::Find("Level3"), nullptr);
-  EXPECT_EQ(bl::GameObject::Find("Level1"), nullptr);
   EXPECT_EQ(GameplayScript::totalcount, 1) << "the target table applies in every mode";
   EXPECT_FLOAT_EQ(bl::Time::timeScale, 1.0f);
 }
+
+// Whatever the store held (a relaunch after NEXT stored another level, a launch straight into
+// a scene, a damaged store), the Career scene entered is the level played, and the store is
+// made to agree with it before anything reads it.
+struct StaleStore {
+  const char* name;
+  int mode;
+  int level;
+};
+
+std::ostream& operator<<(std::ostream& os, const StaleStore& v) {
+  return os << v.name;
+}
+
+class CareerSceneWins : public LevelFixture, public testing::WithParamInterface<StaleStore> {};
+
+TEST_P(CareerSceneWins, TheStoreFollowsTheSceneEntered) {
+  StoreLevel(GetParam().mode, GetParam().level);
+  LoadLevel(2);
+  EXPECT_EQ(bl::SceneManager::activeSceneName(), "Level2");
+  EXPECT_EQ(Controller().curentMode, 1);
+  EXPECT_EQ(Controller().levelNo, 2);
+  EXPECT_NE(bl::GameObject::Find("Level2"), nullptr) << "the scene's own world";
+  EXPECT_EQ(bl::GameObject::Find("Level" + std::to_string(GetParam().level)) != nullptr,
+            GetParam().level == 2);
+  EXPECT_EQ(bl::SettingsStore::GetInt(keys::CurrentMode, 0), 1);
+  EXPECT_EQ(bl::SettingsStore::GetInt(keys::CurrentLevelKey(1), 0), 2);
+  EXPECT_EQ(EventTexts(bl::ProgressionStatus::Start),
+            std::vector<std::string>{"Career mode Level Start 2"});
+  Step(10);
+  EXPECT_EQ(bl::SceneManager::activeSceneName(), "Level2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CareerSceneWins,
+    testing::Values(StaleStore{"AnotherCareerLevel", 1, 5}, StaleStore{"TheSameLevel", 1, 2},
+                    StaleStore{"CareerLevel42", 1, 42}, StaleStore{"CareerLevel0", 1, 0},
+                    StaleStore{"UnknownMode", 7, 1}, StaleStore{"Destruction", 2, 4},
+                    StaleStore{"Balloon", 3, 2}),
+    [](const testing::TestParamInfo<StaleStore>& i) { return std::string(i.param.name); });
 
 TEST_F(LevelSetUp, SetUpRestartsAStoppedClockAndClearsTheFlags) {
   bl::Time::timeScale = 0.0f;
@@ -68,17 +106,13 @@ TEST_P(BadStoredProgress, GoesBackToTheMainMenu) {
   StoreLevel(p.mode, p.level);
   ModeScene scene;
   testing::internal::CaptureStderr();
-  if (std::string(p.scene) == "Level1") {
-    LoadLevel(1);
-  } else {
-    Load(p.scene, [&](bl::Scene&) {
-      if (std::string(p.scene) == "DestructionLevels")
-        BuildDestruction(scene);
-      else
-        BuildBalloon(scene);
-    });
-    Step(1);
-  }
+  Load(p.scene, [&](bl::Scene&) {
+    if (std::string(p.scene) == "DestructionLevels")
+      BuildDestruction(scene);
+    else
+      BuildBalloon(scene);
+  });
+  Step(1);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("back to the main menu"), std::string::npos) << err;
   EXPECT_EQ(bl::SceneManager::activeSceneName(), "MainMenu");
@@ -89,13 +123,8 @@ TEST_P(BadStoredProgress, GoesBackToTheMainMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadStoredProgress,
-    testing::Values(BadProgress{"CareerLevel42", 1, 42, "Level1"},
-                    BadProgress{"CareerLevel0", 1, 0, "Level1"},
-                    BadProgress{"CareerLevelNegative", 1, -3, "Level1"},
-                    BadProgress{"UnknownMode", 7, 1, "Level1"},
-                    BadProgress{"DestructionInCareerScene", 2, 1, "Level1"},
-                    BadProgress{"BalloonInCareerScene", 3, 1, "Level1"},
-                    BadProgress{"DestructionLevel11", 2, 11, "DestructionLevels"},
+    testing::Values(BadProgress{"DestructionLevel11", 2, 11, "DestructionLevels"},
+                    BadProgress{"DestructionLevel0", 2, 0, "DestructionLevels"},
                     BadProgress{"BalloonLevel42", 3, 42, "BalloonMode 2"},
                     BadProgress{"BalloonLevel0", 3, 0, "BalloonMode 2"}),
     [](const testing::TestParamInfo<BadProgress>& i) { return std::string(i.param.name); });

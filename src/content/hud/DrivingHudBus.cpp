@@ -23,6 +23,8 @@ namespace {
 
 // The chassis rests this far above the ground on its springs.
 constexpr float kRideHeight = 1.15f;
+// The fixed camera's eye above the bus's origin: level with the windscreen's upper part.
+constexpr float kDriverEyeHeight = 1.7f;
 
 const glm::vec4 kPaint{0.96f, 0.73f, 0.12f, 1.0f};
 const glm::vec4 kStripe{0.12f, 0.24f, 0.55f, 1.0f};
@@ -117,9 +119,11 @@ PlayerBus EquipBus(GameObject& bus, GameObject* vehicles, const bl::VehicleTunin
   out.siren = AddSiren(&bus, t);
   // Near the rear, so that the chase camera sits well behind the bus and sees the road ahead.
   out.com = &world_build::Point("com", &bus, {0.0f, 1.2f, -3.0f})->transform();
-  // The driver's seat, looking ahead along the road.
+  // The driver's view: just ahead of the windscreen (the glass is drawn solid) at eye height,
+  // under the destination sign, so nothing of the bus stands between it and the road.
   out.fix =
-      &world_build::Point("FIX", &bus, {-0.6f, 2.19f, t.chassisHalfExtents.z - 1.4f})->transform();
+      &world_build::Point("FIX", &bus, {-0.6f, kDriverEyeHeight, t.chassisHalfExtents.z + 0.15f})
+           ->transform();
   // High above and a little behind, looking down at the bus.
   out.top =
       &world_build::Point("Top", &bus, {0.0f, 26.0f, -10.0f}, {65.0f, 0.0f, 0.0f})->transform();

@@ -2,7 +2,21 @@
 
 #include <set>
 
+#include "platform/base/RunState.h"
+
 namespace bl {
+
+namespace {
+
+std::set<std::string>& Seen() {
+  static auto* seen = new std::set<std::string>();
+  return *seen;
+}
+
+// A fresh run reports its faults afresh.
+const RunState::Registrar kFreshRun([] { Seen().clear(); });
+
+}  // namespace
 
 void LogError(const std::string& message) {
   std::fprintf(stderr, "busline: %s\n", message.c_str());
@@ -13,8 +27,7 @@ void LogInfo(const std::string& message) {
 }
 
 void LogErrorOnce(const std::string& message) {
-  static std::set<std::string> seen;
-  if (seen.insert(message).second) LogError(message);
+  if (Seen().insert(message).second) LogError(message);
 }
 
 }  // namespace bl
