@@ -9,21 +9,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/app/AppSession.h"
 #include "platform/app/AppSystems.h"
-#include "platform/app/Display.h"
-#include "platform/audio/AssetPaths.h"
-#include "platform/audio/AudioDevice.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
-#include "platform/input/InputBackend.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/services/Analytics.h"
-#include "platform/services/RewardedVideo.h"
-#include "platform/services/StoreLinks.h"
-#include "platform/services/UserDataDir.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/SpriteFactory.h"
 
 namespace bl::app {
@@ -33,16 +24,6 @@ std::atomic<bool> g_quit{false};
 
 void OnSignal(int) {
   g_quit = true;
-}
-
-std::string AssetRoot() {
-  if (const char* env = std::getenv("BUSLINE_ASSETS")) return env;
-  std::string base;
-  if (char* p = SDL_GetBasePath()) {
-    base = p;
-    SDL_free(p);
-  }
-  return base + "assets";
 }
 
 bool ReadFile(const std::string& path, std::string& out) {
@@ -91,33 +72,19 @@ int RunApp(const std::vector<std::string>& args, const GameContent& content) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
-  if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    std::cerr << "busline: cannot start SDL: " << SDL_GetError() << "\n";
+  AppSession session;
+  std::string why;
+  if (!session.StartSdl(&why)) {
+    std::cerr << "busline: cannot start SDL: " << why << "\n";
     return 3;
   }
-  AssetPaths::SetRoot(AssetRoot());
-
-  const std::string dataDir = UserDataDir::Resolve(opt.dataDir);
-  SettingsStore::SetKeyTable(content.settingsKeys);
-  SettingsStore::Open(dataDir);
-  Analytics::SetDataDir(dataDir);
-  RewardedVideo::SetMode(opt.ads == "never" ? AdMode::Never : AdMode::Ready);
-  // Bots and tests that press a store link must not launch a browser.
-  if (opt.headless) StoreLinks::CaptureLinks(true);
-
-  Display display;
-  if (!opt.headless) {
-    std::string why;
-    if (!display.OpenWindow(opt, &why)) {
-      std::cerr << "busline: " << why << "\n";
-      SettingsStore::Close();
-      SDL_Quit();
-      return 3;
-    }
+  session.OpenStore(opt, content.settingsKeys);
+  Display& display = session.display();
+  if (!opt.headless && !display.OpenWindow(opt, &why)) {
+    std::cerr << "busline: " << why << "\n";
+    return 3;
   }
-  AudioDevice::Open();
-  InputBackend::Open();
-  AppSystems systems(display);
+  session.OpenDevices();
 
   ui::SpriteFactory::RegisterAll();
   if (content.registerAll) content.registerAll();
@@ -125,9 +92,6 @@ int RunApp(const std::vector<std::string>& args, const GameContent& content) {
   if (!SceneManager::LoadSceneNow(first)) {
     std::cerr << "busline: cannot start in scene \"" << first << "\": " << SceneManager::lastError()
               << "\n";
-    AudioDevice::Close();
-    SettingsStore::Close();
-    SDL_Quit();
     return 2;
   }
 
@@ -148,7 +112,6 @@ int RunApp(const std::vector<std::string>& args, const GameContent& content) {
     status = runner.Run(script);
   } else {
     if (opt.autopilot && content.autopilot) {
-      std::string why;
       if (!content.autopilot(true, why)) LogError("autopilot: " + why);
     }
     const long maxFrames = opt.frames.value_or(-1);
@@ -172,20 +135,10 @@ int RunApp(const std::vector<std::string>& args, const GameContent& content) {
     }
   }
 
-  if (opt.screenshot) {
-    std::string why;
-    if (!display.Screenshot(*opt.screenshot, &why)) {
-      std::cerr << "busline: screenshot: " << why << "\n";
-      if (status == 0) status = 1;
-    }
+  if (opt.screenshot && !display.Screenshot(*opt.screenshot, &why)) {
+    std::cerr << "busline: screenshot: " << why << "\n";
+    if (status == 0) status = 1;
   }
-
-  SceneManager::Unload();
-  SettingsStore::Close();
-  AudioDevice::Close();
-  InputBackend::Close();
-  display.Close();
-  SDL_Quit();
   return status;
 }
 
