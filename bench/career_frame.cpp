@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/SpriteFactory.h"
 #include "content/autopilot/Autopilot.h"
 #include "content/levelfile/LevelFiles.h"
 #include "content/scenes/GameContent.h"
@@ -20,7 +21,6 @@
 #include "platform/scene/Templates.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/SpriteFactory.h"
 #include "platform/ui/UiAutomation.h"
 
 namespace {
@@ -38,7 +38,7 @@ void RegisterOnce() {
   done = true;
   AssetPaths::SetRoot(BUSLINE_ASSET_DIR);
   ui::Canvas::SetScreenSize(1920, 1080);
-  ui::SpriteFactory::RegisterAll();
+  art::SpriteFactory::RegisterAll();
   scenes::MakeGameContent().registerAll();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ReferenceRatio.h"
+#include "content/art/SpriteFactory.h"
 #include "content/autopilot/Autopilot.h"
 #include "content/levelfile/LevelFiles.h"
 #include "content/scenes/GameContent.h"
@@ -25,7 +26,6 @@
 #include "platform/services/RewardedVideo.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/SpriteFactory.h"
 #include "platform/ui/UiAutomation.h"
 #include "platform/ui/UiRenderer.h"
 
@@ -82,7 +82,7 @@ class Level {
     Analytics::UseMemorySink();
     AssetPaths::SetRoot(BUSLINE_ASSET_DIR);
     levelfile::LevelFiles::SetDirectory("");
-    ui::SpriteFactory::RegisterAll();
+    art::SpriteFactory::RegisterAll();
     scenes::MakeGameContent().registerAll();
   }
   bool Load(std::string& why) {

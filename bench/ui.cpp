@@ -6,16 +6,16 @@
 #include <random>
 #include <vector>
 
+#include "content/art/DriveIcons.h"
+#include "content/art/MenuIcons.h"
 #include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/DriveIcons.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/MenuIcons.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -125,8 +125,8 @@ BENCHMARK(BM_DragHeldPointer)->Unit(benchmark::kMicrosecond);
 
 void BM_MakeAllSprites(benchmark::State& state) {
   for (auto _ : state) {
-    MenuIcons::RegisterAll();
-    DriveIcons::RegisterAll();
+    art::MenuIcons::RegisterAll();
+    art::DriveIcons::RegisterAll();
   }
 }
 BENCHMARK(BM_MakeAllSprites)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,6 @@
 #include "platform/audio/AssetPaths.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipNames.h"
 
 using namespace bl;
 
@@ -33,8 +32,8 @@ TEST_F(AudioSourceTest, AnEnabledLoopingSourceHoldsAChannelAndADisabledOneDoesNo
   AudioSource* siren = nullptr;
   AudioSource* horn = nullptr;
   Load("Bus", [&](Scene&) {
-    siren = &GameObject::Create("Siren")->AddComponent<AudioSource>(clips::kSiren, true);
-    horn = &GameObject::Create("Horn")->AddComponent<AudioSource>(clips::kHorn, true);
+    siren = &GameObject::Create("Siren")->AddComponent<AudioSource>("siren", true);
+    horn = &GameObject::Create("Horn")->AddComponent<AudioSource>("horn", true);
     horn->setEnabled(false);
   });
   EXPECT_TRUE(siren->isPlaying());
@@ -65,7 +64,7 @@ TEST_F(AudioSourceTest, PlayStartsASourceThatWaitsAndOnlyWhenItIsEnabled) {
   AudioSource* fail = nullptr;
   Load("Dialogs", [&](Scene&) {
     fail = &GameObject::Create("LevelFailSound")
-                ->AddComponent<AudioSource>(clips::kLevelFailed, false, false);
+                ->AddComponent<AudioSource>("level_failed", false, false);
   });
   EXPECT_FALSE(fail->isPlaying());
   EXPECT_EQ(AudioDevice::channelsInUse(), 0);
@@ -87,8 +86,7 @@ TEST_F(AudioSourceTest, PlayStartsASourceThatWaitsAndOnlyWhenItIsEnabled) {
 
 TEST_F(AudioSourceTest, ManySourcesPlayAtOnceAndStopWhenDestroyedOrTheSceneGoes) {
   std::vector<AudioSource*> sources;
-  const std::vector<const char*> loops = {clips::kEngine, clips::kIndicator, clips::kSiren,
-                                          clips::kTrain, clips::kFootsteps};
+  const std::vector<const char*> loops = {"engine", "indicator", "siren", "train", "footsteps"};
   Load("Traffic", [&](Scene&) {
     for (int i = 0; i < 20; ++i) {
       auto* o = GameObject::Create("Car" + std::to_string(i));
@@ -110,7 +108,7 @@ TEST_F(AudioSourceTest, ManySourcesPlayAtOnceAndStopWhenDestroyedOrTheSceneGoes)
 TEST_F(AudioSourceTest, VolumeAndPitchFollowTheSourceWhilePlaying) {
   AudioSource* engine = nullptr;
   Load("Bus", [&](Scene&) {
-    engine = &GameObject::Create("Engine")->AddComponent<AudioSource>(clips::kEngine, true);
+    engine = &GameObject::Create("Engine")->AddComponent<AudioSource>("engine", true);
   });
   ASSERT_TRUE(engine->isPlaying());
   engine->setPitch(1.8f);

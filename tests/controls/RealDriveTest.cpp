@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/SceneFixture.h"
+#include "content/art/SpriteFactory.h"
 #include "content/scenes/LevelScene.h"
 #include "controls/SteeringWheel1.h"
 #include "gameplay/SettingsKeys.h"
@@ -13,7 +14,6 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/SpriteFactory.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiAutomation.h"
 #include "platform/vehicle/BusVehicle.h"
@@ -37,7 +37,7 @@ class RealDriveTest : public bl::test::SceneFixture {
     bl::AssetPaths::SetRoot(BUSLINE_ASSET_DIR);
     bl::ui::Canvas::SetScreenSize(1920, 1080);
     bl::ui::EventSystem::CancelAll();
-    bl::ui::SpriteFactory::RegisterAll();
+    art::SpriteFactory::RegisterAll();
     scenes::RegisterCareerScenes();
   }
   void TearDown() override {

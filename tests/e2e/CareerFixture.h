@@ -5,13 +5,13 @@
 #include <string>
 
 #include "common/GameRunFixture.h"
+#include "content/art/SpriteFactory.h"
 #include "content/autopilot/Autopilot.h"
 #include "content/levelfile/LevelFiles.h"
 #include "content/scenes/GameContent.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
-#include "platform/ui/SpriteFactory.h"
 
 namespace e2e {
 
@@ -22,7 +22,7 @@ class CareerFixture : public bl::test::GameRunFixture {
   void SetUp() override {
     GameRunFixture::SetUp();
     levelfile::LevelFiles::SetDirectory("");
-    bl::ui::SpriteFactory::RegisterAll();
+    art::SpriteFactory::RegisterAll();
     scenes::MakeGameContent().registerAll();
   }
   void TearDown() override {

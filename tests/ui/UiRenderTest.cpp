@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/SpriteFactory.h"
+#include "platform/ui/Sdf.h"
+#include "platform/ui/SpriteCanvas.h"
 #include "platform/ui/Text.h"
 #include "ui/UiGlFixture.h"
 
@@ -150,42 +151,25 @@ TEST_F(UiRender, TurnedImagesAndPressedTintsAreDrawnAsTheyAre) {
 }
 
 TEST_F(UiRender, SlicedPanelsKeepTheirCornersAtAnySize) {
-  SpriteFactory::RegisterAll();
+  // 96 px with 30 px rounding inside a 40 px border, as a game's panel picture is drawn.
+  constexpr float kBorder = 40.0f;
+  SpriteCanvas picture(96, 96);
+  picture.Paint([](glm::vec2 p) { return Sdf::RoundBox(p, glm::vec2(47.0f), 30.0f); },
+                glm::vec4(1.0f));
+  picture.Register("test-panel");
   Image& panel = Solid("panel", nullptr, {560, 440}, {800, 200}, glm::vec4(1));
-  panel.SetSprite("panel");
+  panel.SetSprite("test-panel");
   Draw();
   // Stretched whole, the 96-pixel picture's corner grows far across the wide panel.
   EXPECT_EQ(AtUi({600, 450}).r, 0);
   EXPECT_GT(AtUi({960, 540}).r, 250);
   panel.sliced = true;
-  panel.sliceBorder = glm::vec4(SpriteFactory::kPanelBorder);
+  panel.sliceBorder = glm::vec4(kBorder);
   Draw("sliced_panel.png");
   EXPECT_GT(AtUi({600, 450}).r, 250);  // past the 30-unit rounding: straight edge
   EXPECT_EQ(AtUi({562, 442}).r, 0);    // the rounded corner itself
   EXPECT_GT(AtUi({960, 540}).r, 250);
   EXPECT_GT(AtUi({1355, 540}).r, 250);
-}
-
-TEST_F(UiRender, EveryProceduralSpriteDraws) {
-  SpriteFactory::RegisterAll();
-  const auto& names = SpriteFactory::Names();
-  GameObject* bg = Widget("bg", nullptr, {0, 0}, {1920, 1080});
-  bg->GetComponent<Image>()->color = {0.2f, 0.24f, 0.3f, 1};
-  const int columns = 8;
-  for (size_t i = 0; i < names.size(); ++i) {
-    const glm::vec2 at(40.0f + 235.0f * (i % columns), 1080.0f - 260.0f * (1 + i / columns));
-    Image& img = Solid(names[i], bg, at, {200, 200}, glm::vec4(1));
-    img.SetSprite(names[i]);
-    img.preserveAspect = true;
-  }
-  Draw("sprites.png");
-  for (size_t i = 0; i < names.size(); ++i) {
-    const glm::vec2 at(40.0f + 235.0f * (i % columns), 1080.0f - 260.0f * (1 + i / columns));
-    int light = 0;
-    for (float y = 4; y < 200; y += 4)
-      for (float x = 4; x < 200; x += 4) light += AtUi(at + glm::vec2(x, y)).r > 200;
-    EXPECT_GT(light, 30) << names[i];
-  }
 }
 
 }  // namespace

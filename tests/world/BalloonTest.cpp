@@ -2,8 +2,8 @@
 #include <ostream>
 
 #include "WorldFixture.h"
+#include "content/art/ClipNames.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipNames.h"
 #include "platform/core/MathUtil.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/MeshCollider.h"
@@ -63,9 +63,9 @@ class BalloonTest : public WorldFixture {
     // Up the muzzle is along the barrel, which points down +z.
     muzzle_->transform().setLocalRotation(bl::EulerToQuat({90.0f, 0.0f, 0.0f}));
     hit_ = GameObject::Create("Sound", gun);
-    hit_->AddComponent<bl::AudioSource>(bl::clips::kChime, false, false);
+    hit_->AddComponent<bl::AudioSource>(art::clips::kChime, false, false);
     empty_ = &GameObject::Create("emptysound", gun)
-                  ->AddComponent<bl::AudioSource>(bl::clips::kClick, false, false);
+                  ->AddComponent<bl::AudioSource>(art::clips::kClick, false, false);
     gun_ = &gun->AddComponent<raycastFirring>();
     gun_->Bullet = muzzle_;
     gun_->Prefab = "TestBalloon";

@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "WorldFixture.h"
+#include "content/art/ClipNames.h"
 #include "controls/RsetScript.h"
 #include "gameplay/complete1.h"
 #include "gameplay/complete10.h"
@@ -14,7 +15,6 @@
 #include "gameplay/complete8.h"
 #include "gameplay/complete9.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipNames.h"
 #include "platform/core/MathUtil.h"
 #include "world/CheckPointScript.h"
 #include "world/ChkPointScript.h"
@@ -72,7 +72,7 @@ class CheckpointTest : public WorldFixture {
   }
   GameObject* CollectionSound() {
     GameObject* o = GameObject::Create("CollectionSound");
-    auto& s = o->AddComponent<bl::AudioSource>(bl::clips::kChime, false, false);
+    auto& s = o->AddComponent<bl::AudioSource>(art::clips::kChime, false, false);
     (void)s;
     return o;
   }

@@ -1,11 +1,11 @@
 #include "Clips.h"
 
-#include "platform/audio/ClipNames.h"
+#include "content/art/ClipNames.h"
 
 namespace soundgen {
 
 const std::vector<Recipe>& Recipes() {
-  namespace c = bl::clips;
+  namespace c = art::clips;
   static const std::vector<Recipe> all = {
       {c::kClick, MakeClick},
       {c::kHorn, MakeHorn},

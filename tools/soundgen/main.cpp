@@ -7,7 +7,7 @@
 
 #include "Clips.h"
 #include "WavFile.h"
-#include "platform/audio/ClipNames.h"
+#include "content/art/ClipNames.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   // Every name the game may load needs a recipe, and every recipe a name.
-  std::set<std::string_view> names(bl::clips::kAll.begin(), bl::clips::kAll.end());
+  std::set<std::string_view> names(art::clips::kAll.begin(), art::clips::kAll.end());
   for (const auto& r : soundgen::Recipes()) {
     if (!names.erase(r.name)) {
       std::fprintf(stderr, "soundgen: recipe '%.*s' has no clip name\n",

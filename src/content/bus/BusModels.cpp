@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "content/art/ClipNames.h"
 #include "content/bus/BusModelCatalog.h"
 #include "content/world/LevelBuilderShapes.h"
 #include "controls/BusModelsDoorSound.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Animator.h"
@@ -127,7 +127,7 @@ GameObject* AddDoors(GameObject* bus, const BusModelSpec& m) {
   AddDoor(doors, anim, m.boardingDoorZ, m.doorWidth);
   AddDoor(doors, anim, m.secondDoorZ, m.doorWidth);
   GameObject* sound = world_build::Point("DoorSound", doors, glm::vec3(0.0f));
-  auto& hiss = sound->AddComponent<bl::AudioSource>(bl::clips::kDoor, false, false);
+  auto& hiss = sound->AddComponent<bl::AudioSource>(art::clips::kDoor, false, false);
   auto& player = doors->AddComponent<BusModelsDoorSound>();
   player.doors = &anim;
   player.hiss = &hiss;

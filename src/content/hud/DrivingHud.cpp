@@ -5,6 +5,7 @@
 #include <string>
 
 #include "camera/CameraDefault.h"
+#include "content/art/ClipNames.h"
 #include "content/hud/DrivingHudBus.h"
 #include "content/ui/LevelUiStyle.h"
 #include "content/ui/LevelUiWidgets.h"
@@ -17,7 +18,6 @@
 #include "controls/SteeringWheel1.h"
 #include "controls/VehicleStandardInput.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -307,10 +307,10 @@ void BuildEquipment(DrivingHud& out, GameObject* hud, const PlayerBus& bus) {
   equipment->headlights = bus.headlight;
 
   GameObject* hornObject = GameObject::Create("horn", bus.bus);
-  equipment->horn = &hornObject->AddComponent<bl::AudioSource>(bl::clips::kHorn, true);
+  equipment->horn = &hornObject->AddComponent<bl::AudioSource>(art::clips::kHorn, true);
   equipment->horn->setEnabled(false);
   GameObject* tickObject = GameObject::Create("indicator", bus.bus);
-  equipment->indicator = &tickObject->AddComponent<bl::AudioSource>(bl::clips::kIndicator, true);
+  equipment->indicator = &tickObject->AddComponent<bl::AudioSource>(art::clips::kIndicator, true);
   equipment->indicator->setEnabled(false);
 
   struct Switch {

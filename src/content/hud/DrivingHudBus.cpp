@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "content/art/ClipNames.h"
 #include "content/world/LevelBuilderShapes.h"
 #include "controls/BusSpeedStore.h"
 #include "controls/LeftIndicator.h"
 #include "controls/RsetScript.h"
 #include "controls/VehicleStandardInput.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/vehicle/BusVehicle.h"
@@ -96,7 +96,7 @@ GameObject* AddSiren(GameObject* bus, const bl::VehicleTuning& t) {
                                           {0.6f, 0.18f, 0.3f}, l.colour);
     holder->AddComponent<LeftIndicator>().leftIndicator = lamp;
   }
-  siren->AddComponent<bl::AudioSource>(bl::clips::kSiren, true);
+  siren->AddComponent<bl::AudioSource>(art::clips::kSiren, true);
   siren->SetActive(false);
   return siren;
 }
@@ -110,7 +110,7 @@ PlayerBus EquipBus(GameObject& bus, GameObject* vehicles, const bl::VehicleTunin
   out.input = &bus.AddComponent<VehicleStandardInput>();
   bus.AddComponent<BusSpeedStore>();
   GameObject* engine = world_build::Point("StartEngineSound", &bus, glm::vec3(0.0f));
-  auto& sound = engine->AddComponent<bl::AudioSource>(bl::clips::kEngine, true);
+  auto& sound = engine->AddComponent<bl::AudioSource>(art::clips::kEngine, true);
   sound.setEnabled(false);
   out.input->StartEngineSound = &sound;
   bus.AddComponent<RsetScript>().Busses = vehicles;

@@ -1,10 +1,10 @@
 #include "content/menus/MenuParts.h"
 
+#include "content/art/ClipNames.h"
 #include "content/ui/LevelUiStyle.h"
 #include "content/ui/LevelUiWidgets.h"
 #include "frontend/MenuFocus.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -19,7 +19,7 @@ namespace menus {
 GameObject* AddClickSound() {
   GameObject* o = GameObject::Create("buttonclick");
   auto& source = o->AddComponent<bl::AudioSource>();
-  source.clip = bl::clips::kClick;
+  source.clip = art::clips::kClick;
   source.playOnAwake = false;
   return o;
 }

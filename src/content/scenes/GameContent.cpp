@@ -1,5 +1,6 @@
 #include "content/scenes/GameContent.h"
 
+#include "content/art/SpriteFactory.h"
 #include "content/autopilot/Autopilot.h"
 #include "content/menus/LevelPictures.h"
 #include "content/menus/MenuScenes.h"
@@ -16,15 +17,16 @@ bl::app::GameContent MakeGameContent() {
   // The main menu, under its tap-to-continue cover.
   c.firstScene = "MainMenu";
   c.registerAll = [] {
-    RegisterCareerScenes();                   // "Level1".."Level10"
-    menus::RegisterMainMenu();                // "MainMenu"
-    menus::RegisterLevelSelection();          // "LevelSelection"
-    menus::RegisterEnvironmentSelection();    // "Evnironment Selection", "Environment Selection"
-    menus::RegisterLevelList();               // "LevelList"
-    menus::RegisterGallery();                 // "Gallery"
-    menus::RegisterLevelPhotoScene();         // "LevelPhoto"
-    RegisterTestTrackScene();                 // "TestTrack"
-    RegisterBusSelectionPlaceholder();        // "BusSelection", until the showroom has one
+    art::SpriteFactory::RegisterAll();
+    RegisterCareerScenes();                 // "Level1".."Level10"
+    menus::RegisterMainMenu();              // "MainMenu"
+    menus::RegisterLevelSelection();        // "LevelSelection"
+    menus::RegisterEnvironmentSelection();  // "Evnironment Selection", "Environment Selection"
+    menus::RegisterLevelList();             // "LevelList"
+    menus::RegisterGallery();               // "Gallery"
+    menus::RegisterLevelPhotoScene();       // "LevelPhoto"
+    RegisterTestTrackScene();               // "TestTrack"
+    RegisterBusSelectionPlaceholder();      // "BusSelection", until the showroom has one
   };
   c.settingsKeys = keys::Table();
   c.autopilot = autopilot::CareerAutopilot;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "content/art/ClipNames.h"
 #include "content/ui/LevelUiStyle.h"
 #include "content/ui/LevelUiWidgets.h"
 #include "gameplay/GameCompleteScript.h"
@@ -16,7 +17,6 @@
 #include "gameplay/SettingsKeys.h"
 #include "gameplay/blackImageScript.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
@@ -337,9 +337,9 @@ LevelUi BuildLevelUi(const LevelUiOptions& options, GameplayScript& controller) 
   BuildFade(out);
 
   GameObject* sounds = GameObject::Create("LevelSounds");
-  out.buttonclick = MakeSound("buttonclick", sounds, bl::clips::kClick);
-  out.levelFailSound = MakeSound("LevelFailSound", sounds, bl::clips::kLevelFailed);
-  out.levelCompleteSound = MakeSound("LevelCompleteSound", sounds, bl::clips::kLevelComplete);
+  out.buttonclick = MakeSound("buttonclick", sounds, art::clips::kClick);
+  out.levelFailSound = MakeSound("LevelFailSound", sounds, art::clips::kLevelFailed);
+  out.levelCompleteSound = MakeSound("LevelCompleteSound", sounds, art::clips::kLevelComplete);
 
   out.objectiveScript->ObjectiveDialog = out.objectiveDialog;
   PauseMenuScript& menu = *out.pauseMenu;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/art/SpriteFactory.h"
 #include "content/ui/LevelUiStyle.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/Sprites.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/SpriteFactory.h"
 #include "platform/ui/Text.h"
 
 using bl::GameObject;
@@ -48,7 +48,7 @@ ui::Image& AddImage(GameObject& object, glm::vec4 color, std::string_view sprite
     // The rounded panels keep their corners at any size.
     if (sprite.starts_with("panel")) {
       image.sliced = true;
-      image.sliceBorder = glm::vec4(ui::SpriteFactory::kPanelBorder);
+      image.sliceBorder = glm::vec4(art::SpriteFactory::kPanelBorder);
       image.sliceScale = kCornerScale;
     }
   }

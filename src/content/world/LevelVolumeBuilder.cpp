@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "content/art/ClipNames.h"
 #include "content/bus/BusModelCatalog.h"
 #include "content/levelfile/LevelFile.h"
 #include "content/world/LevelBuilderSceneRefs.h"
@@ -25,7 +26,6 @@
 #include "gameplay/scriptcrash.h"
 #include "gameplay/scriptcrash1.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/physics/BoxCollider.h"
@@ -188,7 +188,7 @@ void Crash(const levelfile::LevelData& data, const levelfile::Volume& vol,
   std::pair<GameObject*, GameObject*> boards{nullptr, nullptr};
   if (vol.dressing == "roadworks") boards = RoadWorks(v, half);
   GameObject* sound = Point("soundcrash", v, glm::vec3(0.0f));
-  sound->AddComponent<bl::AudioSource>(bl::clips::kCrash, false, true);
+  sound->AddComponent<bl::AudioSource>(art::clips::kCrash, false, true);
   sound->SetActive(false);
   GameObject* p0 = Debris("particles", v, 2.0f, kDebris);
   GameObject* p1 = Debris("particles1", v, 3.5f, kSmoke);
@@ -233,7 +233,7 @@ void BuildCheckpoints(const levelfile::LevelData& data, GameObject* parent) {
       Respawn(data, c.spot, group);
   }
   GameObject* sound = GameObject::Create("CollectionSound", parent);
-  sound->AddComponent<bl::AudioSource>(bl::clips::kChime, false, false);
+  sound->AddComponent<bl::AudioSource>(art::clips::kChime, false, false);
 }
 
 void BuildFinish(const levelfile::LevelData& data, GameObject* parent) {

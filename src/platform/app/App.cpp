@@ -15,7 +15,6 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/SpriteFactory.h"
 
 namespace bl::app {
 namespace {
@@ -86,7 +85,6 @@ int RunApp(const std::vector<std::string>& args, const GameContent& content) {
   }
   session.OpenDevices();
 
-  ui::SpriteFactory::RegisterAll();
   if (content.registerAll) content.registerAll();
   const std::string first = opt.scene.value_or(content.firstScene);
   if (!SceneManager::LoadSceneNow(first)) {

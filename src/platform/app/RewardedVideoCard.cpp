@@ -10,11 +10,14 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/SpriteFactory.h"
 #include "platform/ui/Text.h"
 
 namespace bl::app {
 namespace {
+
+// The card borrows the game's "panel" and "close" pictures by name; the panel's rounded
+// corners span this many of its pixels.
+constexpr float kPanelBorder = 40.0f;
 
 GameObject* Child(GameObject* parent, const std::string& name) {
   auto* o = GameObject::Create(name, parent);
@@ -52,7 +55,7 @@ void RewardedVideoCard::Build() {
   auto& pi = panel->AddComponent<ui::Image>();
   pi.SetSprite("panel");
   pi.sliced = true;
-  pi.sliceBorder = glm::vec4(ui::SpriteFactory::kPanelBorder);
+  pi.sliceBorder = glm::vec4(kPanelBorder);
   pi.color = {0.13f, 0.45f, 0.85f, 1.0f};
   pi.raycastTarget = false;
 

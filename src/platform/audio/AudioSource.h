@@ -12,7 +12,7 @@ namespace bl {
 // stops it.
 class AudioSource : public Component {
  public:
-  std::string clip;  // a name from platform/audio/ClipNames.h
+  std::string clip;  // <asset dir>/sounds/<clip>.wav
   bool loop = false;
   bool playOnAwake = true;
 

@@ -1,9 +1,9 @@
-#include "platform/ui/SpriteFactory.h"
+#include "content/art/SpriteFactory.h"
 
-#include "platform/ui/DriveIcons.h"
-#include "platform/ui/MenuIcons.h"
+#include "content/art/DriveIcons.h"
+#include "content/art/MenuIcons.h"
 
-namespace bl::ui {
+namespace art {
 
 void SpriteFactory::RegisterAll() {
   static bool done = false;
@@ -49,4 +49,4 @@ const std::vector<std::string>& SpriteFactory::Names() {
   return names;
 }
 
-}  // namespace bl::ui
+}  // namespace art

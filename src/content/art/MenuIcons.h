@@ -1,6 +1,6 @@
 #pragma once
 
-namespace bl::ui {
+namespace art {
 
 // The pictures of menus and dialogs (see SpriteFactory for the names).
 class MenuIcons {
@@ -8,4 +8,4 @@ class MenuIcons {
   static void RegisterAll();
 };
 
-}  // namespace bl::ui
+}  // namespace art

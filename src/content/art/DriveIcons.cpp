@@ -1,4 +1,4 @@
-#include "platform/ui/DriveIcons.h"
+#include "content/art/DriveIcons.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,11 @@
 #include "platform/ui/Sdf.h"
 #include "platform/ui/SpriteCanvas.h"
 
-namespace bl::ui {
+namespace art {
 namespace {
 
+using bl::ui::Sdf;
+using bl::ui::SpriteCanvas;
 using glm::vec2;
 const glm::vec4 kWhite{1.0f};
 const glm::vec4 kLightGrey{0.8f, 0.8f, 0.82f, 1.0f};
@@ -247,4 +249,4 @@ void DriveIcons::RegisterAll() {
   Siren();
 }
 
-}  // namespace bl::ui
+}  // namespace art

@@ -3,7 +3,7 @@
 
 // Names of the sounds made at build time by tools/soundgen; each is the file
 // <asset dir>/sounds/<name>.wav. Loops are marked: they repeat without a seam.
-namespace bl::clips {
+namespace art::clips {
 
 inline constexpr char kClick[] = "click";          // button press
 inline constexpr char kHorn[] = "horn";            // loop: two-tone bus horn
@@ -22,4 +22,4 @@ inline constexpr std::array kAll = {kClick, kHorn,      kIndicator,     kEngine,
                                     kSiren, kCrash,     kLevelComplete, kLevelFailed,
                                     kChime, kFootsteps, kTrain,         kDoor};
 
-}  // namespace bl::clips
+}  // namespace art::clips

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <glm/glm.hpp>
 
+#include "content/art/SpriteFactory.h"
 #include "platform/scene/Sprites.h"
-#include "platform/ui/SpriteFactory.h"
 
 using namespace bl;
-using namespace bl::ui;
+using art::SpriteFactory;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace bl::ui {
+namespace art {
 
 // The pictures of the driving screen (see SpriteFactory for the names).
 class DriveIcons {
@@ -8,4 +8,4 @@ class DriveIcons {
   static void RegisterAll();
 };
 
-}  // namespace bl::ui
+}  // namespace art

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "audio/WavData.h"
-#include "platform/audio/ClipNames.h"
+#include "content/art/ClipNames.h"
 
 using namespace bl;
 using bl::test::ReadBytes;
@@ -34,18 +34,18 @@ struct ClipCase {
 // What the game expects of each sound: loops are switched on and off by their sources and
 // must repeat without a seam; one-shots must start and end in silence.
 const ClipCase kClips[] = {
-    {clips::kClick, false, 0.03, 0.2},        {clips::kHorn, true, 0.5, 3.0},
-    {clips::kIndicator, true, 0.5, 1.2},      {clips::kEngine, true, 0.5, 3.0},
-    {clips::kSiren, true, 1.0, 5.0},          {clips::kCrash, false, 0.8, 3.0},
-    {clips::kLevelComplete, false, 1.0, 4.0}, {clips::kLevelFailed, false, 1.0, 4.0},
-    {clips::kChime, false, 0.3, 2.0},         {clips::kFootsteps, true, 0.5, 2.0},
-    {clips::kTrain, true, 1.0, 4.0},          {clips::kDoor, false, 0.5, 2.0},
+    {art::clips::kClick, false, 0.03, 0.2},        {art::clips::kHorn, true, 0.5, 3.0},
+    {art::clips::kIndicator, true, 0.5, 1.2},      {art::clips::kEngine, true, 0.5, 3.0},
+    {art::clips::kSiren, true, 1.0, 5.0},          {art::clips::kCrash, false, 0.8, 3.0},
+    {art::clips::kLevelComplete, false, 1.0, 4.0}, {art::clips::kLevelFailed, false, 1.0, 4.0},
+    {art::clips::kChime, false, 0.3, 2.0},         {art::clips::kFootsteps, true, 0.5, 2.0},
+    {art::clips::kTrain, true, 1.0, 4.0},          {art::clips::kDoor, false, 0.5, 2.0},
 };
 
 constexpr double kFull = 32768.0;
 
 TEST(ClipFiles, EveryNamedClipHasACase) {
-  for (const char* name : clips::kAll) {
+  for (const char* name : art::clips::kAll) {
     EXPECT_TRUE(std::any_of(std::begin(kClips), std::end(kClips), [&](const ClipCase& c) {
       return c.name == name;
     })) << name;
@@ -118,7 +118,7 @@ class Soundgen : public ::testing::Test {
 TEST_F(Soundgen, WritesTheSameBytesOnEveryRun) {
   const auto out = (dir_ / "sounds").string();
   ASSERT_EQ(Run("\"" + out + "\""), 0) << err();
-  for (const char* name : clips::kAll) {
+  for (const char* name : art::clips::kAll) {
     const auto built = ReadBytes(SoundPath(kSounds, name));
     const auto again = ReadBytes(SoundPath(out, name));
     ASSERT_FALSE(built.empty()) << name;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-namespace bl::ui {
+namespace art {
 
 // The game's common UI pictures, drawn from signed-distance shapes at start-up and
 // registered in Sprites by name. Icons are white on clear (an Image's colour tints them),
@@ -23,4 +23,4 @@ class SpriteFactory {
   static constexpr float kPanelBorder = 40.0f;
 };
 
-}  // namespace bl::ui
+}  // namespace art

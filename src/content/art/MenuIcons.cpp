@@ -1,14 +1,15 @@
-#include "platform/ui/MenuIcons.h"
+#include "content/art/MenuIcons.h"
 
 #include <cmath>
 
 #include "platform/ui/Sdf.h"
 #include "platform/ui/SpriteCanvas.h"
-#include "platform/ui/SpriteFactory.h"
 
-namespace bl::ui {
+namespace art {
 namespace {
 
+using bl::ui::Sdf;
+using bl::ui::SpriteCanvas;
 using glm::vec2;
 const glm::vec4 kWhite{1.0f};
 constexpr int kIcon = 128;
@@ -166,4 +167,4 @@ void MenuIcons::RegisterAll() {
   Things();
 }
 
-}  // namespace bl::ui
+}  // namespace art
