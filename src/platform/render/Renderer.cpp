@@ -152,7 +152,25 @@ struct Renderer::Impl {
     return fullView != nullptr;
   }
 
+  // A view's steps, in the order DrawView takes them.
   void DrawView(const CameraView& view);
+  // The view's rectangle in pixels, rows counted from the top.
+  struct PixelRect {
+    int x, y, w, h;
+  };
+  PixelRect ViewRect(const CameraView& view) const;
+  // Fills opaque (near first) and blended (far first) with the submissions the view shows.
+  void SortVisible(const CameraView& view, const Frustum& frustum, const glm::vec3& camForward,
+                   float pixelsPerMetre);
+  LitParams Lighting(const CameraView& view, const glm::mat4& viewProj,
+                     const glm::vec3& camForward) const;
+  // Draws the casters into the shadow map and hands the lit passes what they need to read it.
+  void ShadowPass(const CameraView& view, float aspect, float pixelsPerMetre, LitParams& lit);
+  // Binds the frame's target, clears what the view asks for, limits drawing to the view.
+  void PrepareTarget(const CameraView& view, const PixelRect& rect);
+  void OpaquePass(const LitParams& lit);
+  void SkyBehind(const CameraView& view, const glm::mat4& viewProj);
+  void BlendedPass(const LitParams& lit);
 };
 
 std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options, std::string* error) {
@@ -265,7 +283,37 @@ void Renderer::RenderView(const CameraView& view) {
 }
 
 void Renderer::Impl::DrawView(const CameraView& view) {
-  // Viewport in pixels; GL counts rows from the bottom.
+  const PixelRect rect = ViewRect(view);
+  if (rect.w <= 0 || rect.h <= 0) return;
+  ++building.views;
+  const float aspect = static_cast<float>(rect.w) / static_cast<float>(rect.h);
+  const glm::mat4 viewProj =
+      ViewMath::Projection(view, aspect) * ViewMath::View(view.position, view.rotation);
+  const glm::vec3 camForward = view.rotation * glm::vec3(0, 0, 1);
+  // Pixels per metre at one metre away: what a bounding sphere covers on screen.
+  const float pixelsPerMetre =
+      view.orthographic
+          ? 0.0f
+          : static_cast<float>(rect.h) / (2.0f * std::tan(glm::radians(view.fieldOfView) * 0.5f));
+
+  SortVisible(view, Frustum(viewProj), camForward, pixelsPerMetre);
+  LitParams lit = Lighting(view, viewProj, camForward);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  if (light.enabled && light.shadows && light.shadowStrength > 0.0f && !view.orthographic)
+    ShadowPass(view, aspect, pixelsPerMetre, lit);
+  PrepareTarget(view, rect);
+  OpaquePass(lit);
+  if (view.clear == ClearMode::Sky) SkyBehind(view, viewProj);
+  BlendedPass(lit);
+  building.meshInstances += static_cast<int>(opaque.size() + blended.size());
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_CULL_FACE);
+  glViewport(0, 0, width, height);
+}
+
+Renderer::Impl::PixelRect Renderer::Impl::ViewRect(const CameraView& view) const {
   const glm::vec4 vp = glm::clamp(view.viewport, glm::vec4(0.0f), glm::vec4(1.0f));
   const int x0 = static_cast<int>(std::lround(vp.x * static_cast<float>(width)));
   const int x1 =
@@ -273,23 +321,13 @@ void Renderer::Impl::DrawView(const CameraView& view) {
   const int yTop = static_cast<int>(std::lround(vp.y * static_cast<float>(height)));
   const int yBottom =
       static_cast<int>(std::lround(std::min(vp.y + vp.w, 1.0f) * static_cast<float>(height)));
-  const int vw = x1 - x0, vh = yBottom - yTop;
-  if (vw <= 0 || vh <= 0) return;
-  ++building.views;
-  const float aspect = static_cast<float>(vw) / static_cast<float>(vh);
-  const glm::mat4 viewProj =
-      ViewMath::Projection(view, aspect) * ViewMath::View(view.position, view.rotation);
-  const Frustum frustum(viewProj);
-  const glm::vec3 camForward = view.rotation * glm::vec3(0, 0, 1);
+  return {x0, yTop, x1 - x0, yBottom - yTop};
+}
 
+void Renderer::Impl::SortVisible(const CameraView& view, const Frustum& frustum,
+                                 const glm::vec3& camForward, float pixelsPerMetre) {
   opaque.clear();
   blended.clear();
-  casters.clear();
-  // Pixels per metre at one metre away: what a bounding sphere covers on screen.
-  const float pixelsPerMetre =
-      view.orthographic
-          ? 0.0f
-          : static_cast<float>(vh) / (2.0f * std::tan(glm::radians(view.fieldOfView) * 0.5f));
   sortKeys.resize(instances.size());
   for (uint32_t i = 0; i < instances.size(); ++i) {
     const MeshInstance& in = instances[i];
@@ -314,7 +352,10 @@ void Renderer::Impl::DrawView(const CameraView& view) {
     return glm::dot(glm::vec3(instances[a].sphere) - view.position, camForward) >
            glm::dot(glm::vec3(instances[b].sphere) - view.position, camForward);
   });
+}
 
+LitParams Renderer::Impl::Lighting(const CameraView& view, const glm::mat4& viewProj,
+                                   const glm::vec3& camForward) const {
   LitParams lit;
   lit.viewProjection = viewProj;
   lit.cameraPosition = view.position;
@@ -325,60 +366,63 @@ void Renderer::Impl::DrawView(const CameraView& view) {
       glm::length(light.direction) > 1e-6f ? glm::normalize(light.direction) : glm::vec3(0, -1, 0);
   lit.toLight = -dir;
   lit.lightColor = light.enabled ? light.color * light.intensity : glm::vec3(0.0f);
+  return lit;
+}
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_BLEND);
-  if (light.enabled && light.shadows && light.shadowStrength > 0.0f && !view.orthographic) {
-    shadowMap.Resize(ShadowMapSizeFor(height));
-    const glm::mat4 lightVP = ShadowMap::FitLight(view, aspect, light, shadowMap.size());
-    const Frustum lightFrustum(lightVP);
-    // Only casters whose shadow can land in the part of the view that shows shadows: the
-    // map's square also reaches behind the camera and beside the view.
-    CameraView slice = view;
-    slice.farClip = std::max(std::min(view.farClip, light.shadowDistance), view.nearClip + 0.1f);
-    const Frustum shadowed(ViewMath::Projection(slice, aspect) *
-                           ViewMath::View(view.position, view.rotation));
-    for (uint32_t i = 0; i < instances.size(); ++i) {
-      const MeshInstance& in = instances[i];
-      if (!in.castShadows || !(in.layerBit & view.cullingMask) || in.color.a < 0.5f) continue;
-      const glm::vec3 c(in.sphere);
-      if (lightFrustum.IntersectsSphere(c, in.sphere.w) &&
-          shadowed.IntersectsSweptSphere(c, in.sphere.w, dir) &&
-          !Speck(in.sphere.w, glm::length(c - view.position), pixelsPerMetre))
-        casters.push_back(i);
-    }
-    GroupByMesh(casters);
-    shadowMap.BeginPass();
-    // Casters draw only their faces turned away from the sun: half the triangles, and lit
-    // surfaces never test against their own depth (no acne). Single-sided ground and road
-    // facing the sun cast nothing, which is what they should do.
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_FRONT);
-    glFrontFace(GL_CW);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.0f);
-    building.drawCalls += meshPass.DrawDepth(meshes, instances, casters, lightVP);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glCullFace(GL_BACK);
-    building.shadowInstances += static_cast<int>(casters.size());
-    lit.lightViewProjection = lightVP;
-    lit.shadowTexture = shadowMap.texture();
-    lit.shadowStrength = light.shadowStrength;
-    lit.shadowDistance = light.shadowDistance;
-    // World size of a shadow texel: the light projection's x row has length 1 / half-width.
-    const float rowX = glm::length(glm::vec3(lightVP[0][0], lightVP[1][0], lightVP[2][0]));
-    const float texelWorld = 2.0f / std::max(rowX, 1e-6f) / static_cast<float>(shadowMap.size());
-    lit.normalOffset = texelWorld * 1.5f;
+void Renderer::Impl::ShadowPass(const CameraView& view, float aspect, float pixelsPerMetre,
+                                LitParams& lit) {
+  const glm::vec3 dir = -lit.toLight;
+  shadowMap.Resize(ShadowMapSizeFor(height));
+  const glm::mat4 lightVP = ShadowMap::FitLight(view, aspect, light, shadowMap.size());
+  const Frustum lightFrustum(lightVP);
+  // Only casters whose shadow can land in the part of the view that shows shadows: the
+  // map's square also reaches behind the camera and beside the view.
+  CameraView slice = view;
+  slice.farClip = std::max(std::min(view.farClip, light.shadowDistance), view.nearClip + 0.1f);
+  const Frustum shadowed(ViewMath::Projection(slice, aspect) *
+                         ViewMath::View(view.position, view.rotation));
+  casters.clear();
+  for (uint32_t i = 0; i < instances.size(); ++i) {
+    const MeshInstance& in = instances[i];
+    if (!in.castShadows || !(in.layerBit & view.cullingMask) || in.color.a < 0.5f) continue;
+    const glm::vec3 c(in.sphere);
+    if (lightFrustum.IntersectsSphere(c, in.sphere.w) &&
+        shadowed.IntersectsSweptSphere(c, in.sphere.w, dir) &&
+        !Speck(in.sphere.w, glm::length(c - view.position), pixelsPerMetre))
+      casters.push_back(i);
   }
+  GroupByMesh(casters);
+  shadowMap.BeginPass();
+  // Casters draw only their faces turned away from the sun: half the triangles, and lit
+  // surfaces never test against their own depth (no acne). Single-sided ground and road
+  // facing the sun cast nothing, which is what they should do.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  glFrontFace(GL_CW);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  building.drawCalls += meshPass.DrawDepth(meshes, instances, casters, lightVP);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glCullFace(GL_BACK);
+  building.shadowInstances += static_cast<int>(casters.size());
+  lit.lightViewProjection = lightVP;
+  lit.shadowTexture = shadowMap.texture();
+  lit.shadowStrength = light.shadowStrength;
+  lit.shadowDistance = light.shadowDistance;
+  // World size of a shadow texel: the light projection's x row has length 1 / half-width.
+  const float rowX = glm::length(glm::vec3(lightVP[0][0], lightVP[1][0], lightVP[2][0]));
+  const float texelWorld = 2.0f / std::max(rowX, 1e-6f) / static_cast<float>(shadowMap.size());
+  lit.normalOffset = texelWorld * 1.5f;
+}
 
+void Renderer::Impl::PrepareTarget(const CameraView& view, const PixelRect& rect) {
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-  const bool wholeFrame = x0 == 0 && yTop == 0 && vw == width && vh == height;
+  const bool wholeFrame = rect.x == 0 && rect.y == 0 && rect.w == width && rect.h == height;
   const bool cleared = ClearTarget(wholeFrame ? &view : nullptr);
-  const int glY = height - yBottom;
-  glViewport(x0, glY, vw, vh);
+  const int glY = height - (rect.y + rect.h);
+  glViewport(rect.x, glY, rect.w, rect.h);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(x0, glY, vw, vh);
+  glScissor(rect.x, glY, rect.w, rect.h);
   glDepthMask(GL_TRUE);
   if (cleared) {
   } else if (view.clear == ClearMode::Color) {
@@ -387,6 +431,9 @@ void Renderer::Impl::DrawView(const CameraView& view) {
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
+}
+
+void Renderer::Impl::OpaquePass(const LitParams& lit) {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
@@ -395,24 +442,24 @@ void Renderer::Impl::DrawView(const CameraView& view) {
   // clockwise on screen.
   glFrontFace(GL_CW);
   building.drawCalls += meshPass.DrawLit(meshes, instances, opaque, lit);
-  if (view.clear == ClearMode::Sky) {
-    glDisable(GL_CULL_FACE);
-    sky.Draw(viewProj, view.skyTop, view.skyHorizon);
-    ++building.drawCalls;
-    glEnable(GL_CULL_FACE);
-  }
-  if (!blended.empty()) {
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    building.drawCalls += meshPass.DrawLit(meshes, instances, blended, lit);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-  }
-  building.meshInstances += static_cast<int>(opaque.size() + blended.size());
-  glDisable(GL_SCISSOR_TEST);
+}
+
+// After the opaque meshes, so the sky shades only the pixels they left.
+void Renderer::Impl::SkyBehind(const CameraView& view, const glm::mat4& viewProj) {
   glDisable(GL_CULL_FACE);
-  glViewport(0, 0, width, height);
+  sky.Draw(viewProj, view.skyTop, view.skyHorizon);
+  ++building.drawCalls;
+  glEnable(GL_CULL_FACE);
+}
+
+void Renderer::Impl::BlendedPass(const LitParams& lit) {
+  if (blended.empty()) return;
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  building.drawCalls += meshPass.DrawLit(meshes, instances, blended, lit);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
 }
 
 TextureId Renderer::CreateTexture(int width, int height, const std::vector<uint8_t>& rgba,
