@@ -44,7 +44,7 @@ bool Build(bl::Scene&) {
   GameObject* canvas = MakeCanvas("EnvironmentUI", 0);
   auto& handler = canvas->AddComponent<EnvironmentHandler>();
   AddScreenBackground(canvas, kScreen);
-  AddHeader(canvas, "FREE DRIVE: PICK A TIME OF DAY", "BackButtonClicked",
+  AddHeader(canvas, "FREE DRIVE: TIME OF DAY", "BackButtonClicked",
             [&handler] { handler.BackButtonClicked(); });
 
   const std::string photo = LevelPhotoSprite(1, 0);

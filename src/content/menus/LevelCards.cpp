@@ -1,7 +1,5 @@
 #include "content/menus/LevelCards.h"
 
-#include <filesystem>
-
 #include "content/levelfile/LevelFiles.h"
 #include "content/menus/LevelPictures.h"
 #include "content/ui/LevelUiStyle.h"
@@ -20,6 +18,8 @@ namespace {
 
 constexpr glm::vec2 kCard{250.0f, 262.0f};
 constexpr float kGap = 24.0f;
+// The photos are 1.6 times as wide as they are tall.
+constexpr glm::vec2 kPicture{226.0f, 141.0f};
 
 glm::vec4 ModeColour(int mode) {
   if (mode == 2) return {0.62f, 0.22f, 0.14f, 1};
@@ -28,9 +28,7 @@ glm::vec4 ModeColour(int mode) {
 }
 
 bool HasLevelFile(int level) {
-  std::error_code ec;
-  return std::filesystem::exists(
-      levelfile::LevelFiles::Directory() + "/" + levelfile::LevelFiles::CareerFile(level), ec);
+  return levelfile::LevelFiles::Exists(levelfile::LevelFiles::CareerFile(level));
 }
 
 // Career cards show the level itself; a level still on its placeholder road shows level 1's
@@ -45,13 +43,14 @@ void Picture(GameObject* card, int mode, int level) {
       note = level == 1 ? "" : "NOT BUILT YET";
     }
   }
-  auto& image = MakeImage("Picture", card, kCentre, {0, 12}, kCard - glm::vec2(24, 48),
+  auto& image = MakeImage("Picture", card, kTopCentre, {0, -12 - kPicture.y * 0.5f}, kPicture,
                           sprite.empty() ? ModeColour(mode) * 1.3f : glm::vec4(1.0f));
   image.raycastTarget = false;
   if (!sprite.empty()) image.SetSprite(sprite);
   if (!note.empty()) {
     image.color = {0.55f, 0.55f, 0.6f, 1};
-    auto& label = MakeText("Note", card, kCentre, {0, 12}, {kCard.x - 30, 60}, note, 28.0f, kText);
+    auto& label = MakeText("Note", card, kTopCentre, {0, -12 - kPicture.y * 0.5f},
+                           {kCard.x - 30, 60}, note, 28.0f, kText);
     label.raycastTarget = false;
   }
 }
@@ -78,8 +77,8 @@ LevelCardObjects BuildLevelCards(GameObject* canvas, const LevelCardOptions& o) 
                               });
     GameObject* card = &button.gameObject();
     Picture(card, o.mode, k + 1);
-    auto& number = MakeText("Number", card, kBottomCentre, {0, 26}, {kCard.x, 50},
-                            "LEVEL " + std::to_string(k + 1), 36.0f, kText);
+    auto& number = MakeText("Number", card, kBottomCentre, {0, 54}, {kCard.x, 60},
+                            std::to_string(k + 1), 56.0f, kText);
     number.raycastTarget = false;
     number.wrap = false;
     out.levls[k] = card;

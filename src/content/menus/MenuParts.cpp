@@ -46,7 +46,7 @@ GameObject* AddHeader(GameObject* canvas, const std::string& title, const std::s
                       std::function<void()> onBack) {
   auto& strip = MakeImage("Header", canvas, kTopCentre, {0, -80}, {4000, 160}, kHudBoard);
   strip.raycastTarget = false;
-  MakeText("HeaderTitle", canvas, kTopCentre, {0, -80}, {kSafeWidth - 400, 140}, title, kTitleSize,
+  MakeText("HeaderTitle", canvas, kTopCentre, {0, -80}, {kSafeWidth - 400, 140}, title, 64.0f,
            kAccent)
       .wrap = false;
   MakeButton(backName, canvas, kTopCentre, {-kSafeWidth * 0.5f + 100, -80},
@@ -56,10 +56,13 @@ GameObject* AddHeader(GameObject* canvas, const std::string& title, const std::s
 
 GameObject* AddWaitCard(const std::string& name, GameObject* canvas, const std::string& text,
                         glm::vec4 colour) {
-  auto& rt = MakeStretched(name, canvas);
-  GameObject* card = &rt.gameObject();
-  AddImage(*card, colour).raycastTarget = true;
-  MakeText("Caption", card, kCentre, {0, 0}, {kSafeWidth, 200}, text, 96.0f, kText).wrap = false;
+  // A banner over the foot of the screen; it lets presses through, so a second level can
+  // still be picked while the first one loads.
+  auto& image = MakeImage(name, canvas, kBottomCentre, {0, 110}, {4000, 190}, colour);
+  image.raycastTarget = false;
+  GameObject* card = &image.gameObject();
+  MakeText("Caption", card, kCentre, {0, 0}, {kSafeWidth, 150}, text, 80.0f, kText).raycastTarget =
+      false;
   card->SetActive(false);
   return card;
 }

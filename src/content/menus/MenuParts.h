@@ -26,7 +26,7 @@ bl::GameObject* AddScreenBackground(bl::GameObject* canvas, glm::vec4 top);
 // The header strip: a title, and a back button on its left calling onBack.
 bl::GameObject* AddHeader(bl::GameObject* canvas, const std::string& title,
                           const std::string& backName, std::function<void()> onBack);
-// A full-screen card with a large line of text (please wait, loading), hidden.
+// A banner with a large line of text (please wait, loading), hidden.
 bl::GameObject* AddWaitCard(const std::string& name, bl::GameObject* canvas,
                             const std::string& text, glm::vec4 colour);
 

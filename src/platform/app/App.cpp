@@ -79,6 +79,7 @@ int RunApp(const std::vector<std::string>& args, const GameContent& content) {
   }
   session.OpenStore(opt, content.settingsKeys);
   Display& display = session.display();
+  display.SetOffscreenSize(opt.width, opt.height);
   if (!opt.headless && !display.OpenWindow(opt, &why)) {
     std::cerr << "busline: " << why << "\n";
     return 3;

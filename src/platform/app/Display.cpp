@@ -106,8 +106,14 @@ void Display::Present() {
   if (device_ && drawn_) device_->Present();
 }
 
+void Display::SetOffscreenSize(int width, int height) {
+  offscreenWidth_ = width;
+  offscreenHeight_ = height;
+  if (!device_) ui::Canvas::SetScreenSize(width, height);
+}
+
 bool Display::Screenshot(const std::string& path, std::string* why) {
-  if (!device_ && !EnsureOffscreen(1280, 720, why)) return false;
+  if (!device_ && !EnsureOffscreen(offscreenWidth_, offscreenHeight_, why)) return false;
   // Draw the current state so the picture matches what the frame loop last produced.
   Draw();
   return device_->SaveScreenshot(path, why);

@@ -25,6 +25,8 @@ class Display {
   bool OpenWindow(const Options& options, std::string* why);
   // An offscreen image of the given size, for screenshots of a headless run.
   bool EnsureOffscreen(int width, int height, std::string* why);
+  // The size of a headless run's pictures (--size); the UI lays out for it from the start.
+  void SetOffscreenSize(int width, int height);
   bool hasRenderer() const { return renderer_ != nullptr; }
   gfx::Renderer* renderer() { return renderer_.get(); }
   gfx::GraphicsDevice* device() { return device_.get(); }
@@ -50,6 +52,8 @@ class Display {
   bool window_ = false;
   bool quit_ = false;
   bool drawn_ = false;
+  int offscreenWidth_ = 1280;
+  int offscreenHeight_ = 720;
 };
 
 }  // namespace bl::app

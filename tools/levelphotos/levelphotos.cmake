@@ -1,0 +1,20 @@
+# cmake -DBUSLINE=<game> -DLEVEL=<n> -DSTEM=<career-NN> -DOUT=<dir> -DWORK=<dir> -P levelphotos.cmake
+# Runs the game headless through its "LevelPhoto" scene and keeps one picture per view.
+set(views 5)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK} ${OUT})
+set(script "")
+math(EXPR last "${views} - 1")
+foreach(v RANGE ${last})
+  string(APPEND script "store set PhotoLevel int ${LEVEL}\nstore set PhotoView int ${v}\n")
+  string(APPEND script "scene LevelPhoto\nframes 3\nscreenshot \"${OUT}/${STEM}-${v}.png\"\n")
+endforeach()
+file(WRITE ${WORK}/photos.txt "${script}")
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
+          ${BUSLINE} --headless --size 512x320 --data-dir ${WORK}/data --scene LevelPhoto
+          --script ${WORK}/photos.txt
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "level photos of ${STEM} failed (${rc}):\n${out}${err}")
+endif()
