@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     Menus, FrontendScripts,
     testing::Values(
         ScriptCase{"rate_us_every_third.txt",
-                   {"links: captured market://details?id="},
+                   {"link = market://details?id="},
                    {"Screen 1 Main Menu "},
                    {}},
         ScriptCase{"exit_dialog.txt", {"quit = requested by the game"}, {}, {}},
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
             {}},
         ScriptCase{
             "more_apps_and_rate_links.txt",
-            {"links: captured market://details?id=", "links: captured market://search?q=pub:"},
+            {"link = market://details?id=", "link = market://search?q=pub:"},
             {},
             {}},
         ScriptCase{"two_presses.txt", {}, {}, {}}, ScriptCase{"level_ten.txt", {}, {}, {}},

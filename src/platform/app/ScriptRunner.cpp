@@ -9,6 +9,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/StoreLinks.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
 
@@ -40,8 +41,12 @@ ScriptRunner::ScriptRunner(AutomationHooks hooks, float dt, std::ostream& out, s
     : hooks_(std::move(hooks)), dt_(dt), out_(out), err_(err) {}
 
 int ScriptRunner::Run(const ParsedScript& script) {
+  size_t linksSaid = StoreLinks::CapturedLinks().size();
   for (const ScriptCommand& c : script.commands) {
     if (!Execute(c)) return 1;
+    // A link the game opened (captured in a headless run) is said, so a script's reader sees it.
+    const auto& links = StoreLinks::CapturedLinks();
+    for (; linksSaid < links.size(); ++linksSaid) out_ << "link = " << links[linksSaid] << "\n";
     // The game asked to end (its exit dialog): the run ends there, as it would for a player.
     if (Application::quitRequested()) {
       out_ << "quit = requested by the game" << std::endl;

@@ -96,8 +96,6 @@ bool StoreLinks::OpenURL(std::string_view link) {
   const std::string url(link);
   State& s = S();
   if (s.capture) {
-    // Said, so that a bot or a bug report can see which link a headless run would open.
-    LogInfo("links: captured " + url);
     s.captured.push_back(url);
     return true;
   }
