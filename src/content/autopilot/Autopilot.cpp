@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/autopilot/DestructionAutopilot.h"
 #include "content/levelfile/LevelFiles.h"
 #include "controls/VehicleStandardInput.h"
 #include "gameplay/GameplayScript.h"
@@ -12,6 +13,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/store/SettingsKeys.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiAutomation.h"
 #include "platform/vehicle/AIDriver.h"
@@ -242,17 +245,23 @@ void Autopilot::OnDisable() {
 bool CareerAutopilot(bool on, std::string& why) {
   Autopilot::wanted = on;
   Autopilot* existing = bl::GameObject::FindObjectOfType<Autopilot>();
+  auto* roadblock = bl::GameObject::FindObjectOfType<DestructionAutopilot>();
   if (!on) {
     if (existing) {
       existing->Release();
       bl::Destroy(&existing->gameObject());
     }
+    if (roadblock) bl::Destroy(&roadblock->gameObject());
     return true;
   }
-  if (existing) return true;
+  if (existing || roadblock) return true;
   auto* controller = bl::GameObject::FindObjectOfType<GameplayScript>();
   // Not in a level: the next level scene brings the autopilot along.
   if (!controller) return true;
+  if (controller->curentMode == 2) {
+    bl::GameObject::Create("Autopilot")->AddComponent<DestructionAutopilot>();
+    return true;
+  }
   if (!levelfile::LevelFiles::Last(levelfile::LevelFiles::CareerFile(controller->levelNo))) {
     why = "level " + std::to_string(controller->levelNo) +
           " has no level file to take its route from";
@@ -263,7 +272,12 @@ bool CareerAutopilot(bool on, std::string& why) {
 }
 
 void AddAutopilotIfWanted() {
-  if (Autopilot::wanted) bl::GameObject::Create("Autopilot")->AddComponent<Autopilot>();
+  if (!Autopilot::wanted) return;
+  bl::GameObject* pilot = bl::GameObject::Create("Autopilot");
+  if (bl::SettingsStore::GetInt(bl::keys::CurrentMode, bl::keys::CurrentModeDefault) == 2)
+    pilot->AddComponent<DestructionAutopilot>();
+  else
+    pilot->AddComponent<Autopilot>();
 }
 
 }  // namespace autopilot

@@ -2,6 +2,7 @@
 
 #include "content/art/SpriteFactory.h"
 #include "content/autopilot/Autopilot.h"
+#include "content/destruction/DestructionScene.h"
 #include "content/menus/LevelPictures.h"
 #include "content/menus/MenuScenes.h"
 #include "content/scenes/BusSelectionPlaceholder.h"
@@ -18,15 +19,16 @@ bl::app::GameContent MakeGameContent() {
   c.firstScene = "MainMenu";
   c.registerAll = [] {
     art::SpriteFactory::RegisterAll();
-    RegisterCareerScenes();                 // "Level1".."Level10"
-    menus::RegisterMainMenu();              // "MainMenu"
-    menus::RegisterLevelSelection();        // "LevelSelection"
-    menus::RegisterEnvironmentSelection();  // "Evnironment Selection", "Environment Selection"
-    menus::RegisterLevelList();             // "LevelList"
-    menus::RegisterGallery();               // "Gallery"
-    menus::RegisterLevelPhotoScene();       // "LevelPhoto"
-    RegisterTestTrackScene();               // "TestTrack"
-    RegisterBusSelectionPlaceholder();      // "BusSelection", until the showroom has one
+    RegisterCareerScenes();                   // "Level1".."Level10"
+    destruction::RegisterDestructionScene();  // "DestructionLevels"
+    menus::RegisterMainMenu();                // "MainMenu"
+    menus::RegisterLevelSelection();          // "LevelSelection"
+    menus::RegisterEnvironmentSelection();    // "Evnironment Selection", "Environment Selection"
+    menus::RegisterLevelList();               // "LevelList"
+    menus::RegisterGallery();                 // "Gallery"
+    menus::RegisterLevelPhotoScene();         // "LevelPhoto"
+    RegisterTestTrackScene();                 // "TestTrack"
+    RegisterBusSelectionPlaceholder();        // "BusSelection", until the showroom has one
   };
   c.settingsKeys = keys::Table();
   c.autopilot = autopilot::CareerAutopilot;

@@ -116,7 +116,7 @@ float AIDriver::ObstacleDistance(const glm::vec3& pos, const glm::vec3& fwd, flo
   const glm::vec3 nose = transform().TransformPoint(
       glm::vec3(0.0f, t.chassisCenter.y, t.chassisCenter.z + t.chassisHalfExtents.z + 0.2f));
   RaycastHit hit;
-  if (!Physics::Raycast(nose, fwd, hit, range)) return INFINITY;
+  if (!Physics::Raycast(nose, fwd, hit, range, obstacleLayers)) return INFINITY;
   if (hit.rigidbody && hit.rigidbody == vehicle_->body()) return INFINITY;
   (void)pos;
   return hit.distance;

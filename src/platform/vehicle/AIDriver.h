@@ -23,6 +23,8 @@ class AIDriver : public Component {
   float brakingDecel = 4.0f;         // m/s^2 it plans to brake with
   float lookAhead = 8.0f;            // m ahead on the route that it steers at, at rest
   float obstacleGap = 4.0f;          // m it stops short of an obstacle
+  // Layers (GameObject::layer bits) whose objects it brakes for.
+  int obstacleLayers = ~0;
   // Index of the waypoint it is heading for.
   int nextWaypoint() const { return next_; }
   // The route was open and its end reached.

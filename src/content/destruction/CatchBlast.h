@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+
+class HurdleAnim;
+namespace bl {
+class GameObject;
+}
+
+namespace destruction {
+
+// The scene's binding of the hurdle's explosion: every catch sets it off once, with a flash
+// at the hurdle, so the loose crates and barrels around it fly.
+class CatchBlast : public bl::Behaviour {
+ public:
+  HurdleAnim* hurdle = nullptr;
+  bl::GameObject* flash = nullptr;
+  static constexpr float kFlashSeconds = 0.4f;
+
+  void Start() override;
+  void Update() override;
+  void HideFlash();
+
+ private:
+  int seen_ = 0;
+};
+
+}  // namespace destruction
