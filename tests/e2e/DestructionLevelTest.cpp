@@ -3,9 +3,9 @@
 #include "CareerFixture.h"
 #include "content/autopilot/DestructionAutopilot.h"
 #include "content/destruction/DestructionLevels.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/AIDriver.h"
 #include "world/HurdleAnim.h"
@@ -18,8 +18,8 @@ using bl::GameObject;
 class DestructionRun : public CareerFixture {
  protected:
   void Enter(int level) {
-    bl::SettingsStore::SetInt(bl::keys::CurrentMode, 2);
-    bl::SettingsStore::SetInt(bl::keys::CurrentLevelKey(2), level);
+    bl::SettingsStore::SetInt(keys::CurrentMode, 2);
+    bl::SettingsStore::SetInt(keys::CurrentLevelKey(2), level);
     ASSERT_TRUE(bl::SceneManager::LoadSceneNow("DestructionLevels"))
         << bl::SceneManager::lastError();
     Step(1);

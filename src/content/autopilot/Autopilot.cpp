@@ -7,13 +7,13 @@
 #include "content/levelfile/LevelFiles.h"
 #include "controls/VehicleStandardInput.h"
 #include "gameplay/GameplayScript.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiAutomation.h"
@@ -258,7 +258,7 @@ bool CareerAutopilot(bool on, std::string& why) {
   auto* controller = bl::GameObject::FindObjectOfType<GameplayScript>();
   // Not in a level: the next level scene brings the autopilot along.
   if (!controller) return true;
-  if (controller->curentMode == 2) {
+  if (IsMode(controller->curentMode, GameMode::Destruction)) {
     bl::GameObject::Create("Autopilot")->AddComponent<DestructionAutopilot>();
     return true;
   }
@@ -274,7 +274,8 @@ bool CareerAutopilot(bool on, std::string& why) {
 void AddAutopilotIfWanted() {
   if (!Autopilot::wanted) return;
   bl::GameObject* pilot = bl::GameObject::Create("Autopilot");
-  if (bl::SettingsStore::GetInt(bl::keys::CurrentMode, bl::keys::CurrentModeDefault) == 2)
+  if (IsMode(bl::SettingsStore::GetInt(keys::CurrentMode, keys::CurrentModeDefault),
+             GameMode::Destruction))
     pilot->AddComponent<DestructionAutopilot>();
   else
     pilot->AddComponent<Autopilot>();

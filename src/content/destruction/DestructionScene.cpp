@@ -13,11 +13,11 @@
 #include "content/ui/LevelUiBuilder.h"
 #include "content/world/LevelBuilderShapes.h"
 #include "gameplay/GameplayScript.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/store/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 
 using bl::GameObject;
@@ -26,7 +26,7 @@ namespace destruction {
 
 namespace {
 
-constexpr int kMode = 2;
+constexpr int kMode = ModeNumber(GameMode::Destruction);
 // The bus looks up the road towards the cars coming.
 constexpr float kBusYaw = -25.0f;
 constexpr float kCameraDistance = 13.0f;
@@ -61,7 +61,7 @@ void BuildLayBy() {
 }
 
 int StoredLevel() {
-  return bl::SettingsStore::GetInt(bl::keys::CurrentLevelKey(kMode), bl::keys::CurrentLevelDefault);
+  return bl::SettingsStore::GetInt(keys::CurrentLevelKey(kMode), keys::CurrentLevelDefault);
 }
 
 std::string Objective(const LevelSpec& s, int level) {
