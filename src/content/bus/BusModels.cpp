@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/art/ClipNames.h"
+#include "content/bus/BusBody.h"
 #include "content/bus/BusModelCatalog.h"
 #include "content/world/LevelBuilderShapes.h"
 #include "controls/BusModelsDoorSound.h"
@@ -22,59 +23,15 @@ namespace bus {
 
 namespace {
 
-const glm::vec4 kGlass{0.16f, 0.23f, 0.31f, 1.0f};
 const glm::vec4 kDoorGlass{0.30f, 0.40f, 0.48f, 1.0f};
 const glm::vec4 kDark{0.10f, 0.10f, 0.11f, 1.0f};
 const glm::vec4 kTyre{0.08f, 0.08f, 0.09f, 1.0f};
 const glm::vec4 kHub{0.72f, 0.72f, 0.74f, 1.0f};
-const glm::vec4 kHeadLamp{1.0f, 0.98f, 0.85f, 1.0f};
-const glm::vec4 kTailLamp{0.85f, 0.08f, 0.06f, 1.0f};
-const glm::vec4 kSign{1.0f, 0.62f, 0.08f, 1.0f};
 
-// Heights in the bus's frame: the body's underside, the window band, the roof.
+// Heights in the bus's frame: the body's underside, the window band.
 constexpr float kBottom = -BusModelSpec::kFloorDrop;
-constexpr float kWaist = 0.95f;
 constexpr float kEaves = 2.05f;
-constexpr float kTop = kBottom + BusModelSpec::kHeight;
 constexpr float kOpenTime = 0.6f;  // seconds the doors take
-
-void AddBody(GameObject* bus, const BusModelSpec& m) {
-  const float w = 2.0f * BusModelSpec::kHalfWidth, l = m.length, half = l * 0.5f;
-  world_build::Shape("Body", bus, BuiltinMesh::Box, {0, (kBottom + kWaist) * 0.5f, 0},
-                     {w, kWaist - kBottom, l}, m.body);
-  world_build::Shape("Windows", bus, BuiltinMesh::Box, {0, (kWaist + kEaves) * 0.5f, -0.2f},
-                     {w + 0.02f, kEaves - kWaist, l - 1.2f}, kGlass);
-  world_build::Shape("Roof", bus, BuiltinMesh::Box, {0, (kEaves + kTop) * 0.5f, 0},
-                     {w, kTop - kEaves, l}, m.roof);
-  world_build::Shape("Cooler", bus, BuiltinMesh::Box, {0, kTop + 0.15f, -half * 0.3f},
-                     {1.6f, 0.3f, 2.4f}, m.roof * 0.85f + glm::vec4(0, 0, 0, 0.15f));
-  world_build::Shape("Stripe", bus, BuiltinMesh::Box, {0, 0.55f, 0}, {w + 0.03f, 0.26f, l + 0.02f},
-                     m.stripe);
-  // Pillars between the side windows.
-  const int pillars = static_cast<int>(l / 1.8f);
-  for (int i = 0; i <= pillars; ++i) {
-    const float z = -half + 0.9f + (l - 1.8f) * static_cast<float>(i) / pillars;
-    world_build::Shape("Pillar", bus, BuiltinMesh::Box, {0, (kWaist + kEaves) * 0.5f, z},
-                       {w + 0.04f, kEaves - kWaist, 0.12f}, m.body);
-  }
-  world_build::Shape("Windscreen", bus, BuiltinMesh::Box,
-                     {0, (0.25f + kEaves) * 0.5f, half + 0.01f}, {w - 0.25f, kEaves - 0.25f, 0.04f},
-                     kGlass);
-  world_build::Shape("RearWindow", bus, BuiltinMesh::Box,
-                     {0, (kWaist + 0.2f + kEaves) * 0.5f, -half - 0.01f},
-                     {w - 0.5f, kEaves - kWaist - 0.2f, 0.04f}, kGlass);
-  world_build::Shape("Destination", bus, BuiltinMesh::Box, {0, kEaves + 0.17f, half + 0.03f},
-                     {1.7f, 0.24f, 0.03f}, kSign);
-  for (float z : {half + 0.06f, -half - 0.06f})
-    world_build::Shape("Bumper", bus, BuiltinMesh::Box, {0, kBottom + 0.2f, z},
-                       {w + 0.04f, 0.4f, 0.14f}, kDark);
-  for (float x : {-0.85f, 0.85f}) {
-    world_build::Shape("HeadLamp", bus, BuiltinMesh::Box, {x, kBottom + 0.6f, half + 0.03f},
-                       {0.42f, 0.22f, 0.04f}, kHeadLamp);
-    world_build::Shape("TailLamp", bus, BuiltinMesh::Box, {x * 1.1f, kBottom + 0.7f, -half - 0.03f},
-                       {0.22f, 0.5f, 0.04f}, kTailLamp);
-  }
-}
 
 void AddWheels(GameObject* bus, bl::WheeledVehicle& physics, const bl::VehicleTuning& t) {
   const float d = 2.0f * t.wheelRadius;
@@ -150,7 +107,7 @@ BusModelObjects BuildBusModel(int number, GameObject* vehicles) {
   player->setTag("Player");
   player->AddComponent<bl::BoxCollider>().setSize(t.chassisHalfExtents * 2.0f - glm::vec3(0.1f));
 
-  AddBody(bus, m);
+  AddBusBody(bus, m);
   AddWheels(bus, physics, t);
   BusModelObjects out;
   out.number = m.number;

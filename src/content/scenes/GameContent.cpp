@@ -5,9 +5,9 @@
 #include "content/destruction/DestructionScene.h"
 #include "content/menus/LevelPictures.h"
 #include "content/menus/MenuScenes.h"
-#include "content/scenes/BusSelectionPlaceholder.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/TestTrackScene.h"
+#include "content/showroom/ShowroomScene.h"
 #include "gameplay/SettingsKeys.h"
 
 namespace scenes {
@@ -28,7 +28,7 @@ bl::app::GameContent MakeGameContent() {
     menus::RegisterGallery();                 // "Gallery"
     menus::RegisterLevelPhotoScene();         // "LevelPhoto"
     RegisterTestTrackScene();                 // "TestTrack"
-    RegisterBusSelectionPlaceholder();        // "BusSelection", until the showroom has one
+    showroom::RegisterBusSelection();         // "BusSelection"
   };
   c.settingsKeys = keys::Table();
   c.autopilot = autopilot::CareerAutopilot;
