@@ -47,6 +47,13 @@ void Picture(GameObject* card, int mode, int level) {
                           sprite.empty() ? ModeColour(mode) * 1.3f : glm::vec4(1.0f));
   image.raycastTarget = false;
   if (!sprite.empty()) image.SetSprite(sprite);
+  // The shared scenes of Destruction and Balloon have no picture of a level of their own.
+  if (sprite.empty())
+    MakeImage("ModeIcon", &image.gameObject(), kCentre, {0, 0}, {96, 96}, kText,
+              mode == 2   ? "hazard"
+              : mode == 3 ? "circle"
+                          : "play")
+        .raycastTarget = false;
   if (!note.empty()) {
     image.color = {0.55f, 0.55f, 0.6f, 1};
     auto& label = MakeText("Note", card, kTopCentre, {0, -12 - kPicture.y * 0.5f},
