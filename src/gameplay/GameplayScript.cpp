@@ -314,6 +314,8 @@ void GameplayScript::ShowGameOver() {
   isGameComplete = true;
   HideGameButtons();
   gameplay::SetActiveIfThere(GameFailDialog, true);
+  // Right from its first frame, not one frame late.
+  UpdateVideoButton();
   Invoke(&GameplayScript::time, 1.0f);
   if (const char* mode = ModeName(curentMode))
     bl::Analytics::ProgressionEvent(
@@ -343,7 +345,7 @@ void GameplayScript::time() {
 }
 
 void GameplayScript::UpdateVideoButton() {
-  if (!videoButton_ || !videoButton_->activeInHierarchy()) return;
+  if (!videoButton_) return;
   if (auto* b = videoButton_->GetComponent<bl::ui::Button>())
     b->interactable = bl::RewardedVideo::IsReady();
 }

@@ -196,7 +196,7 @@ TEST_F(VehicleResetTest, HeldButtonKeepsPuttingTheBusBack) {
   int releases = 0;
   for (int i = 0; i < 120; ++i) {
     Frames(1, kDt);
-    if (reset->holding()) continue;
+    if (body->isKinematic()) continue;
     // Released for a moment: whatever moves the bus now, the next frame puts it back.
     ++releases;
     bus->transform().setPosition(p + glm::vec3(5.0f, 0.0f, 0.0f));
