@@ -359,10 +359,13 @@ TEST_P(LeavingInTheFrameOfAClockStop, LeavesTheClockRunning) {
     else
       Controller().GameCompleteforAdsCalling();
     ASSERT_GT(RunUntil([&] { return Active(dialog); }, 3.0f), 0.0f);
+    // The dialog's clock stop comes due 1 s after it showed: tap just before that frame.
+    Step(58);
+    ASSERT_EQ(bl::Time::timeScale, 1.0f);
   }
   Tap(dialog + "/" + w.button);
-  // One long frame (a phone's hitch) in which the dialog's 1 s clock stop comes due too.
-  bl::Engine::Frame(1.5f);
+  // The frame in which the clock stop comes due, the button's scene load too.
+  bl::Engine::Frame(3.0f * kDt);
   EXPECT_EQ(bl::Time::timeScale, 1.0f) << "the level left the clock running";
   Step(1);
   EXPECT_EQ(bl::SceneManager::activeSceneName(), w.next);
