@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/Sdf.h"
-#include "platform/ui/SpriteCanvas.h"
+#include "content/art/Drawing.h"
 
 namespace art {
 namespace {
 
-using bl::ui::Sdf;
-using bl::ui::SpriteCanvas;
 using glm::vec2;
-const glm::vec4 kWhite{1.0f};
 const glm::vec4 kLightGrey{0.8f, 0.8f, 0.82f, 1.0f};
 const glm::vec4 kMidGrey{0.55f, 0.55f, 0.58f, 1.0f};
 const glm::vec4 kRed{0.92f, 0.2f, 0.16f, 1.0f};

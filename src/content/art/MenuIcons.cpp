@@ -2,16 +2,12 @@
 
 #include <cmath>
 
-#include "platform/ui/Sdf.h"
-#include "platform/ui/SpriteCanvas.h"
+#include "content/art/Drawing.h"
 
 namespace art {
 namespace {
 
-using bl::ui::Sdf;
-using bl::ui::SpriteCanvas;
 using glm::vec2;
-const glm::vec4 kWhite{1.0f};
 constexpr int kIcon = 128;
 
 void Panels() {
