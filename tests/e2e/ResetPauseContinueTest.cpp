@@ -9,6 +9,7 @@
 #include "controls/BusComponentsScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
+#include "world/FinalPositionScript.h"
 #include "world/ParkingPositionScript.h"
 
 namespace e2e {
@@ -279,6 +280,37 @@ TEST_F(ResetInABay, WhileParkedTheDrivingCameraComesBackAndTheBayWaitsAgain) {
   DriveIntoTheBay();
   EXPECT_GT(RunUntil([&] { return bay->parked(); }, 2.0f), 0.9f);
   EXPECT_TRUE(Active("OpenGateButton"));
+  EXPECT_EQ(Stderr(), "");
+}
+
+// The final stop: a reset while the passengers get off takes the bus away before they are all
+// off; the stop waits, and when the bus parks there again they finish and the level is won.
+TEST_F(ResetInABay, AtTheFinalStopTheLevelIsWonOnlyWithTheBusBack) {
+  StartDriving();
+  GameObject& finalStop = Obj("bus1FinalPosition");
+  finalStop.SetActive(true);  // as the first stop's departure does
+  auto* stop = finalStop.GetComponent<FinalPositionScript>();
+  ASSERT_NE(stop, nullptr);
+  auto park = [&] {
+    PlaceBus(finalStop.transform().position(), finalStop.transform().rotation());
+    ASSERT_GT(RunUntil([&] { return stop->parked(); }, 3.0f), 0.0f);
+  };
+  park();
+  Seconds(2.0f);  // the doors opened after 1.5 s: the passengers are on their way
+  ASSERT_TRUE(Active("bus1FinalPosition/Characters"));
+  Tap("RsetDown");
+  Seconds(1.0f);
+  EXPECT_FALSE(stop->parked());
+  EXPECT_TRUE(Active("Main Camera"));
+  EXPECT_FALSE(stop->ParkingCamera->activeInHierarchy());
+  Seconds(6.0f);
+  EXPECT_FALSE(Controller().endUnderway()) << "no win with the bus gone";
+  EXPECT_LT(FinalPositionScript::PassengerCount, 3);
+
+  park();
+  EXPECT_GT(RunUntil([&] { return Controller().endUnderway(); }, 20.0f), 0.0f)
+      << "back in the bay, the passengers finish getting off";
+  EXPECT_TRUE(Obj("completeImg").GetComponent<bl::ui::Image>()->enabled());
   EXPECT_EQ(Stderr(), "");
 }
 
