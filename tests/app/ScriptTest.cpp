@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 
 #include "common/SceneFixture.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/Script.h"
 #include "platform/app/ScriptRunner.h"
+#include "platform/app/ScriptVerbs.h"
 #include "platform/time/Time.h"
 
 using namespace bl;
@@ -54,7 +56,39 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"expect colour Bus red", "unknown expectation"},
                     BadLine{"expect text \"unterminated", "unterminated quote"},
                     BadLine{"drag 0 10", "drag POINTER X Y"},
-                    BadLine{"autopilot maybe", "autopilot on|off"}));
+                    BadLine{"autopilot maybe", "autopilot on|off"},
+                    // Read as 16 by the check and as 0 by the run, once.
+                    BadLine{"frames 0x10", "frames N"},
+                    // Beyond what a count holds: once accepted, then run without end.
+                    BadLine{"frames 99999999999999999999", "frames N"},
+                    BadLine{"tilt nan", "tilt X"}, BadLine{"expect", "expect scene|active|"},
+                    BadLine{"store pop UserCash", "unknown store command \"pop\""},
+                    BadLine{"print size Bus", "unknown value to print"}));
+
+// Each row of the verb table is reached by a line written in its own form: no row hides
+// behind another with the same name.
+TEST(ScriptVerbTable, EveryFormParsesToItsOwnRow) {
+  for (const ScriptVerb& row : ScriptVerbs()) {
+    std::istringstream form(row.form);
+    std::string line, word;
+    while (form >> word) {
+      if (word.front() == '[') word = word.substr(1, word.size() - 2);
+      if (word == "N" || word == "POINTER" || word == "WHOLE")
+        word = "2";
+      else if (word == "S" || word == "X" || word == "Y" || word == "VALUE" || word == "TOLERANCE")
+        word = "0.5";
+      else if (word.find('|') != std::string::npos)
+        word = word.substr(0, word.find('|'));
+      else if (!std::islower(static_cast<unsigned char>(word.front())))
+        word = "Word";
+      line += (line.empty() ? "" : " ") + word;
+    }
+    const ParsedScript s = ParseScript(line);
+    ASSERT_TRUE(s.error.empty()) << row.form << ": " << s.error;
+    ASSERT_EQ(s.commands.size(), 1u);
+    EXPECT_EQ(s.commands[0].form, &row) << row.form << " is read as " << s.commands[0].form->form;
+  }
+}
 
 class Runner : public test::SceneFixture {
  protected:
@@ -124,9 +158,23 @@ TEST_F(Runner, TimescaleAndHookedCommands) {
     why = "\"Button\" is covered by \"Dialog\"";
     return false;
   };
+  h.drag = [&](int p, glm::vec2 at, std::string&) {
+    calls.push_back("drag " + std::to_string(p) + " " + std::to_string(at.x) + " " +
+                    std::to_string(at.y));
+    return true;
+  };
+  h.axis = [&](const std::string& a, float v, std::string&) {
+    calls.push_back(a + " " + std::to_string(v));
+    return true;
+  };
   Time::timeScale = 0.3f;
-  EXPECT_EQ(Run("expect timescale 0.3\ntap Button\nkey Escape tap\n", h), 0) << err.str();
-  EXPECT_EQ(calls, (std::vector<std::string>{"tap Button", "Escape down", "Escape up"}));
+  EXPECT_EQ(Run("expect timescale 0.3\ntap Button\nkey Escape tap\ndrag +2 960 .5\n"
+                "axis Vertical -25e-2\n",
+                h),
+            0)
+      << err.str();
+  EXPECT_EQ(calls, (std::vector<std::string>{"tap Button", "Escape down", "Escape up",
+                                             "drag 2 960.000000 0.500000", "Vertical -0.250000"}));
   EXPECT_EQ(Run("press Button 1\n", h), 1);
   EXPECT_NE(err.str().find("covered by \"Dialog\""), std::string::npos);
   EXPECT_EQ(Run("autopilot on\n", h), 1);

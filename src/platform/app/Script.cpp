@@ -1,110 +1,138 @@
 #include "platform/app/Script.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
+
+#include "platform/app/ScriptVerbs.h"
 
 namespace bl::app {
 namespace {
 
-bool IsNumber(const std::string& s) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  const double v = std::strtod(s.c_str(), &end);
-  return end == s.c_str() + s.size() && std::isfinite(v);
+std::vector<std::string_view> Split(std::string_view text, char at) {
+  std::vector<std::string_view> out;
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t end = std::min(text.find(at, i), text.size());
+    if (end > i) out.push_back(text.substr(i, end - i));
+    i = end + 1;
+  }
+  return out;
 }
 
-bool IsWhole(const std::string& s) {
-  if (!IsNumber(s)) return false;
-  return s.find_first_of(".eE") == std::string::npos;
+bool NamesTheForm(std::string_view w) {
+  return w.find('|') == std::string_view::npos && w.front() >= 'a' && w.front() <= 'z';
 }
 
-// Checks the arguments of one command; returns "" when they are fine.
-std::string Check(const ScriptCommand& c) {
-  const auto& a = c.args;
-  const size_t n = a.size();
-  auto count = [&](size_t lo, size_t hi, const char* form) -> std::string {
-    if (n < lo || n > hi) return std::string("expected: ") + form;
-    return "";
-  };
-  auto type = [](const std::string& t) { return t == "int" || t == "float"; };
-  const std::string& v = c.verb;
-  if (v == "scene") return count(1, 1, "scene NAME");
-  if (v == "frames") {
-    if (n != 1 || !IsWhole(a[0]) || std::atol(a[0].c_str()) < 0) return "expected: frames N";
-    return "";
+// A form split into the words that name it ("expect", "store") and those for its arguments.
+struct Form {
+  const ScriptVerb* row;
+  std::vector<std::string_view> name, slots;
+};
+
+Form SplitForm(const ScriptVerb& row) {
+  Form f{&row, {}, {}};
+  for (std::string_view w : Split(row.form, ' '))
+    (f.slots.empty() && NamesTheForm(w) ? f.name : f.slots).push_back(w);
+  return f;
+}
+
+// Whether one word is what a slot of a form takes; a number read for it goes to value.
+bool Takes(std::string_view slot, const std::string& word, double& value) {
+  if (slot.find('|') != std::string_view::npos) {
+    const auto choices = Split(slot, '|');
+    return std::find(choices.begin(), choices.end(), word) != choices.end();
   }
-  if (v == "seconds") {
-    if (n != 1 || !IsNumber(a[0]) || std::atof(a[0].c_str()) < 0) return "expected: seconds S";
-    return "";
+  if (NamesTheForm(slot)) return slot == word;
+  if (slot == "N") return ReadScriptNumber(word, true, value) && value >= 0;
+  if (slot == "S") return ReadScriptNumber(word, false, value) && value >= 0;
+  if (slot == "POINTER" || slot == "WHOLE") return ReadScriptNumber(word, true, value);
+  if (slot == "X" || slot == "Y" || slot == "VALUE" || slot == "TOLERANCE")
+    return ReadScriptNumber(word, false, value);
+  return true;
+}
+
+// Whether the arguments after the form's name fit its slots; fills their numbers.
+bool Fits(const Form& f, const std::vector<std::string>& args, std::vector<double>& numbers) {
+  const size_t skip = f.name.size() - 1;  // the name's words after the verb
+  size_t required = 0;
+  for (std::string_view slot : f.slots)
+    if (slot.front() != '[') ++required;
+  if (args.size() < skip + required || args.size() > skip + f.slots.size()) return false;
+  numbers.assign(args.size(), 0.0);
+  for (size_t i = skip; i < args.size(); ++i) {
+    std::string_view slot = f.slots[i - skip];
+    if (slot.front() == '[') slot = slot.substr(1, slot.size() - 2);
+    if (!Takes(slot, args[i], numbers[i])) return false;
   }
-  if (v == "tap") return count(1, 1, "tap PATH");
-  if (v == "press" || v == "release") {
-    if (n < 1 || n > 2 || (n == 2 && !IsWhole(a[1]))) return "expected: " + v + " PATH [POINTER]";
-    return "";
+  return true;
+}
+
+std::string Joined(const std::vector<std::string_view>& words, std::string_view between) {
+  std::string out;
+  for (std::string_view w : words) {
+    if (!out.empty()) out += between;
+    out += w;
   }
-  if (v == "drag") {
-    if (n != 3 || !IsWhole(a[0]) || !IsNumber(a[1]) || !IsNumber(a[2]))
-      return "expected: drag POINTER X Y";
-    return "";
+  return out;
+}
+
+// The row a line fits, its numbers read into c; "" when it fits, else what is wrong.
+std::string Match(ScriptCommand& c) {
+  std::vector<Form> ofVerb;
+  for (const ScriptVerb& row : ScriptVerbs()) {
+    Form f = SplitForm(row);
+    if (f.name.front() == c.verb) ofVerb.push_back(std::move(f));
   }
-  if (v == "key") {
-    if (n != 2 || (a[1] != "down" && a[1] != "up" && a[1] != "tap"))
-      return "expected: key NAME down|up|tap";
-    return "";
+  if (ofVerb.empty()) return "unknown command \"" + c.verb + "\"";
+  std::vector<const Form*> named;
+  std::vector<std::string_view> forms, secondWords;
+  for (const Form& f : ofVerb) {
+    bool same = f.name.size() <= c.args.size() + 1;
+    for (size_t i = 1; same && i < f.name.size(); ++i) same = f.name[i] == c.args[i - 1];
+    if (same) {
+      named.push_back(&f);
+      forms.push_back(f.row->form);
+    }
+    if (f.name.size() > 1 &&
+        std::find(secondWords.begin(), secondWords.end(), f.name[1]) == secondWords.end())
+      secondWords.push_back(f.name[1]);
   }
-  if (v == "axis") {
-    if (n != 2 || !IsNumber(a[1])) return "expected: axis NAME VALUE";
-    return "";
+  if (named.empty()) {
+    if (c.args.empty()) return "expected: " + c.verb + " " + Joined(secondWords, "|") + " ...";
+    return "unknown " + std::string(SecondWordNoun(c.verb)) + " \"" + c.args[0] + "\" (" +
+           Joined(secondWords, ", ") + ")";
   }
-  if (v == "tilt") {
-    if (n != 1 || !IsNumber(a[0])) return "expected: tilt X";
-    return "";
-  }
-  if (v == "store") {
-    if (n >= 1 && a[0] == "set") {
-      if (n != 4 || !type(a[2]) || !IsNumber(a[3]) || (a[2] == "int" && !IsWhole(a[3])))
-        return "expected: store set KEY int|float VALUE";
+  for (const Form* f : named) {
+    if (Fits(*f, c.args, c.numbers)) {
+      c.form = f->row;
       return "";
     }
-    if (n >= 1 && a[0] == "get") {
-      if (n != 3 || !type(a[2])) return "expected: store get KEY int|float";
-      return "";
-    }
-    return "expected: store set KEY int|float VALUE, or store get KEY int|float";
   }
-  if (v == "expect") {
-    if (n < 1) return "expected: expect scene|active|text|store|timescale ...";
-    const std::string& what = a[0];
-    if (what == "scene") return n == 2 ? "" : "expected: expect scene NAME";
-    if (what == "active")
-      return n == 3 && (a[2] == "true" || a[2] == "false")
-                 ? ""
-                 : "expected: expect active PATH true|false";
-    if (what == "text") return n == 3 ? "" : "expected: expect text PATH \"TEXT\"";
-    if (what == "store") {
-      if ((n == 4 || n == 5) && type(a[2]) && IsNumber(a[3]) && (n == 4 || IsNumber(a[4])))
-        return "";
-      return "expected: expect store KEY int|float VALUE [TOLERANCE]";
-    }
-    if (what == "timescale")
-      return n == 2 && IsNumber(a[1]) ? "" : "expected: expect timescale VALUE";
-    return "unknown expectation \"" + what + "\" (scene, active, text, store, timescale)";
-  }
-  if (v == "print") {
-    if (n != 2 || (a[0] != "text" && a[0] != "pos" && a[0] != "active"))
-      return "expected: print text|pos|active PATH";
-    return "";
-  }
-  if (v == "autopilot") {
-    if (n != 1 || (a[0] != "on" && a[0] != "off")) return "expected: autopilot on|off";
-    return "";
-  }
-  if (v == "screenshot") return count(1, 1, "screenshot FILE");
-  return "unknown command \"" + v + "\"";
+  c.numbers.clear();
+  return "expected: " + Joined(forms, ", or ");
 }
 
 }  // namespace
+
+bool ReadScriptNumber(std::string_view word, bool whole, double& out) {
+  // from_chars takes no plus sign; a second sign after it is still refused below.
+  if (word.size() > 1 && word.front() == '+' && word[1] != '-') word.remove_prefix(1);
+  const char* end = word.data() + word.size();
+  if (whole) {
+    int v = 0;
+    const auto r = std::from_chars(word.data(), end, v);
+    if (r.ec != std::errc() || r.ptr != end) return false;
+    out = v;
+    return true;
+  }
+  double v = 0.0;
+  const auto r = std::from_chars(word.data(), end, v);
+  if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
 
 bool SplitWords(const std::string& line, std::vector<std::string>& out, std::string& why) {
   out.clear();
@@ -160,7 +188,7 @@ ParsedScript ParseScript(const std::string& text) {
     c.source = line;
     c.verb = words[0];
     c.args.assign(words.begin() + 1, words.end());
-    const std::string problem = Check(c);
+    const std::string problem = Match(c);
     if (!problem.empty()) {
       r.error = "line " + std::to_string(number) + ": " + problem + ": " + line;
       return r;

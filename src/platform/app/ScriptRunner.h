@@ -38,11 +38,19 @@ class ScriptRunner {
   // Runs one command; false after reporting a failure.
   bool Execute(const ScriptCommand& c);
 
- private:
-  bool Fail(const ScriptCommand& c, const std::string& what);
+  // What the verbs (ScriptVerbs) work with.
+  const AutomationHooks& hooks() const { return hooks_; }
+  std::ostream& out() { return out_; }
   void Frames(long n);
+  // Reports the command's failure; always false.
+  bool Fail(const ScriptCommand& c, const std::string& what);
+  // Fails for a hook this run was not given ("tapping is not available in this run").
+  bool Unavailable(const ScriptCommand& c, const std::string& what);
+  // The object at a path, or nullptr after failing with where it was looked for.
   GameObject* Object(const ScriptCommand& c, const std::string& path);
+  float dt() const { return dt_; }
 
+ private:
   AutomationHooks hooks_;
   float dt_;
   std::ostream& out_;
