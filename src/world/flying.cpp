@@ -23,5 +23,8 @@ void flying::Awake() {
 }
 
 void flying::Update() {
+  // The climb is the balloon's whole motion: what the joint did to it last frame is dropped,
+  // so every frame's climb pulls the enemy along instead of being soaked up by the balloon.
+  if (cube && !cube->isKinematic()) cube->setVelocity(glm::vec3(0.0f));
   transform().Translate({0.0f, kRise * bl::Time::deltaTime(), 0.0f}, bl::Space::Self);
 }

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ShotCase>& i) { return std::string(i.param.name); });
 
 TEST_F(BalloonTest, ThreeHitsTieThreeBalloonsAndThreeDummiesToTheEnemy) {
-  GameObject* enemy = Enemy();
+  GameObject* enemy = Enemy(60.0f);
   auto* body = enemy->GetComponent<bl::Rigidbody>();
   for (float y : {0.4f, 0.9f, 1.4f}) {
     Aim(kSite + glm::vec3(0.0f, y, 0.0f));
@@ -178,7 +178,7 @@ TEST_F(BalloonTest, ThreeHitsTieThreeBalloonsAndThreeDummiesToTheEnemy) {
     EXPECT_FALSE(b->cube->isKinematic());
   }
   for (auto* d : Dummies()) EXPECT_EQ(d->GetComponent<bl::HingeJoint>()->connectedBody(), body);
-  // Three balloons take a 20 kg enemy off his feet.
+  // Three balloons take a 60 kg enemy off his feet (one alone could not).
   const float start = body->position().y;
   Seconds(3.0f);
   EXPECT_GT(body->position().y, start + 1.5f);

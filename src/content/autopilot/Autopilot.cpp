@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/autopilot/BalloonAutopilot.h"
 #include "content/autopilot/DestructionAutopilot.h"
 #include "content/levelfile/LevelFiles.h"
 #include "controls/VehicleStandardInput.h"
@@ -244,6 +245,7 @@ void Autopilot::OnDisable() {
 
 bool CareerAutopilot(bool on, std::string& why) {
   Autopilot::wanted = on;
+  if (SwitchBalloonAutopilot(on)) return true;
   Autopilot* existing = bl::GameObject::FindObjectOfType<Autopilot>();
   auto* roadblock = bl::GameObject::FindObjectOfType<DestructionAutopilot>();
   if (!on) {

@@ -2,6 +2,7 @@
 
 #include "content/art/SpriteFactory.h"
 #include "content/autopilot/Autopilot.h"
+#include "content/balloon/BalloonScene.h"
 #include "content/destruction/DestructionScene.h"
 #include "content/menus/LevelPictures.h"
 #include "content/menus/MenuScenes.h"
@@ -29,6 +30,7 @@ bl::app::GameContent MakeGameContent() {
     menus::RegisterLevelPhotoScene();         // "LevelPhoto"
     RegisterTestTrackScene();                 // "TestTrack"
     showroom::RegisterBusSelection();         // "BusSelection"
+    balloon::RegisterBalloonScene();          // "BalloonMode 2"
   };
   c.settingsKeys = keys::Table();
   c.autopilot = autopilot::CareerAutopilot;

@@ -1,0 +1,155 @@
+#include <ostream>
+#include <string>
+
+#include "CareerFixture.h"
+#include "content/autopilot/BalloonAutopilot.h"
+#include "controls/FirstPersonFire.h"
+#include "gameplay/SettingsKeys.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Text.h"
+#include "world/Dummy.h"
+#include "world/EnemyPatrol.h"
+#include "world/flying.h"
+
+namespace e2e {
+namespace {
+
+using bl::GameObject;
+using bl::SettingsStore;
+
+class BalloonMode : public CareerFixture {
+ protected:
+  void LoadBalloon(int level) {
+    SettingsStore::SetInt(keys::CurrentMode, 3);
+    SettingsStore::SetInt(keys::CurrentLevelKey(3), level);
+    ASSERT_TRUE(bl::SceneManager::LoadSceneNow("BalloonMode 2")) << bl::SceneManager::lastError();
+    Step(1);
+    ASSERT_TRUE(Controller().levelValid());
+  }
+  int OpenLevels() {
+    return SettingsStore::GetInt(keys::TotalLevelsKey(3), keys::TotalLevelsDefault(3));
+  }
+  size_t Balloons() { return GameObject::FindObjectsOfType<flying>().size(); }
+  // Plays the loaded level with the autopilot until a result dialog shows.
+  float PlayToTheEnd() {
+    Autopilot(true);
+    return RunUntil([&] { return Active("GameCompleteDialog") || Active("GameFailDialog"); },
+                    Controller().LevelTime + 10.0f);
+  }
+};
+
+struct LevelCase {
+  int level;
+};
+
+std::ostream& operator<<(std::ostream& os, const LevelCase& c) {
+  return os << "level " << c.level;
+}
+
+class EveryLevel : public BalloonMode, public testing::WithParamInterface<LevelCase> {};
+
+TEST_P(EveryLevel, TheAutopilotFloatsTheEnemyAwayWithTimeToSpare) {
+  const int level = GetParam().level;
+  // The level is the highest open one, as it is when a player first reaches it.
+  SettingsStore::SetInt(keys::TotalLevelsKey(3), level);
+  LoadBalloon(level);
+  EXPECT_EQ(Controller().objective->text, Controller().objectivetextformode3[level - 1]);
+  EXPECT_TRUE(Active("BLevels:" + std::to_string(level - 1)));
+  EXPECT_TRUE(Active("handPNG"));
+
+  float endedWith = -1.0f;
+  Autopilot(true);
+  const float took = RunUntil(
+      [&] {
+        if (endedWith < 0.0f && Controller().endUnderway()) endedWith = Controller().currentTime;
+        return Active("GameCompleteDialog") || Active("GameFailDialog");
+      },
+      Controller().LevelTime + 10.0f);
+  ASSERT_GT(took, 0.0f) << "no result dialog";
+  ASSERT_TRUE(Active("GameCompleteDialog")) << "failed after " << took << " s";
+  EXPECT_FALSE(Active("GameFailDialog"));
+  EXPECT_FALSE(Active("handPNG")) << "the hint went when he first rose";
+  const auto* trigger = GameObject::FindObjectOfType<FirstPersonFire>();
+  const size_t balloons = Balloons();
+  EXPECT_GE(balloons, 2u) << "one balloon cannot lift him";
+  EXPECT_EQ(GameObject::FindObjectsOfType<Dummy>().size(), balloons);
+  EXPECT_GE(trigger->shots(), static_cast<int>(balloons));
+  // Fair: a decent player has a good part of the clock in hand, yet the clock counts.
+  const float spare = endedWith / Controller().LevelTime;
+  EXPECT_GE(spare, 0.25f) << "ended with " << endedWith << " of " << Controller().LevelTime
+                          << " s, " << trigger->shots() << " shots";
+  EXPECT_LE(spare, 0.85f) << "ended with " << endedWith << " of " << Controller().LevelTime
+                          << " s, " << trigger->shots() << " shots";
+  EXPECT_EQ(OpenLevels(), level + 1) << "completing the highest open level opens the next";
+  // The launcher level is played with the launcher, every other with the ray gun.
+  EXPECT_EQ(Active("LauncherModel"), level == 7);
+  EXPECT_EQ(Active("GunRig/fire"), level != 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(BalloonLevels, EveryLevel,
+                         testing::Values(LevelCase{1}, LevelCase{2}, LevelCase{3}, LevelCase{4},
+                                         LevelCase{5}, LevelCase{6}, LevelCase{7}, LevelCase{8},
+                                         LevelCase{9}, LevelCase{10}),
+                         [](const testing::TestParamInfo<LevelCase>& i) {
+                           return "Level" + std::to_string(i.param.level);
+                         });
+
+TEST_F(BalloonMode, APlayerWhoNeverFiresFailsOnTheClock) {
+  LoadBalloon(1);
+  Seconds(0.5f);
+  Tap("ObjectiveDialog/OkButtonClicked");
+  const float limit = Controller().LevelTime;
+  const float took = RunUntil([&] { return Active("GameFailDialog"); }, limit + 5.0f);
+  ASSERT_GT(took, 0.0f);
+  // Two seconds of end sequence after the clock ran out.
+  EXPECT_NEAR(took, limit + 2.0f, 0.6f);
+  EXPECT_FALSE(Active("GameCompleteDialog"));
+  EXPECT_EQ(Balloons(), 0u);
+  EXPECT_TRUE(Active("handPNG"));
+  EXPECT_EQ(OpenLevels(), 1) << "a failed level opens nothing";
+}
+
+TEST_F(BalloonMode, TheOpenLevelCountGoesToTwoAfterLevelOneAndNoFurtherOnAReplay) {
+  ASSERT_EQ(OpenLevels(), 1) << "a fresh installation has only level 1 open";
+  LoadBalloon(1);
+  ASSERT_GT(PlayToTheEnd(), 0.0f);
+  ASSERT_TRUE(Active("GameCompleteDialog"));
+  EXPECT_EQ(OpenLevels(), 2);
+  // The complete dialog's retry plays level 1 again: the count stays.
+  Seconds(1.5f);
+  Tap("GameCompleteDialog/Restart");
+  Step(2);
+  ASSERT_TRUE(Active("ObjectiveDialog"));
+  ASSERT_GT(PlayToTheEnd(), 0.0f);
+  ASSERT_TRUE(Active("GameCompleteDialog"));
+  EXPECT_EQ(OpenLevels(), 2);
+}
+
+TEST_F(BalloonMode, AShotThatMissesHimPlaysTheEmptySoundAndMakesNothing) {
+  LoadBalloon(5);
+  Seconds(0.5f);
+  Tap("ObjectiveDialog/OkButtonClicked");
+  Step(2);
+  // Straight ahead, past the fence and the burglar, into the houses across the square.
+  Tap("Fire");
+  EXPECT_TRUE(Obj("emptysound").GetComponent<bl::AudioSource>()->isPlaying());
+  EXPECT_FALSE(Obj("GunRig/Sound").GetComponent<bl::AudioSource>()->isPlaying());
+  Step(2);
+  EXPECT_EQ(Balloons(), 0u);
+}
+
+TEST_F(BalloonMode, AMovingEnemyWalksUntilTheBalloonsLiftHim) {
+  LoadBalloon(4);
+  auto* walk = GameObject::FindObjectOfType<EnemyPatrol>();
+  ASSERT_NE(walk, nullptr);
+  GameObject& enemy = walk->gameObject();
+  const float x0 = enemy.transform().position().x;
+  Seconds(3.0f);  // he walks while the objective is read
+  EXPECT_GT(enemy.transform().position().x, x0 + 2.0f);
+  ASSERT_GT(PlayToTheEnd(), 0.0f);
+  EXPECT_TRUE(walk->lifted());
+  EXPECT_TRUE(Active("GameCompleteDialog"));
+}
+
+}  // namespace
+}  // namespace e2e
