@@ -46,9 +46,9 @@ std::ostream& operator<<(std::ostream& os, const LevelCase& c) {
   return os << "level " << c.level;
 }
 
-class EveryLevel : public BalloonMode, public testing::WithParamInterface<LevelCase> {};
+class EveryBalloonLevel : public BalloonMode, public testing::WithParamInterface<LevelCase> {};
 
-TEST_P(EveryLevel, TheAutopilotFloatsTheEnemyAwayWithTimeToSpare) {
+TEST_P(EveryBalloonLevel, TheAutopilotFloatsTheEnemyAwayWithTimeToSpare) {
   const int level = GetParam().level;
   // The level is the highest open one, as it is when a player first reaches it.
   SettingsStore::SetInt(keys::TotalLevelsKey(3), level);
@@ -86,7 +86,7 @@ TEST_P(EveryLevel, TheAutopilotFloatsTheEnemyAwayWithTimeToSpare) {
   EXPECT_EQ(Active("GunRig/fire"), level != 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(BalloonLevels, EveryLevel,
+INSTANTIATE_TEST_SUITE_P(BalloonLevels, EveryBalloonLevel,
                          testing::Values(LevelCase{1}, LevelCase{2}, LevelCase{3}, LevelCase{4},
                                          LevelCase{5}, LevelCase{6}, LevelCase{7}, LevelCase{8},
                                          LevelCase{9}, LevelCase{10}),

@@ -6,6 +6,7 @@
 
 #include "content/autopilot/Autopilot.h"
 #include "controls/FirstPersonLook.h"
+#include "gameplay/GameMode.h"
 #include "gameplay/GameplayScript.h"
 #include "gameplay/PauseMenuScript.h"
 #include "platform/core/GameObject.h"
@@ -152,7 +153,7 @@ void AddBalloonAutopilotIfWanted() {
 
 bool SwitchBalloonAutopilot(bool on) {
   auto* controller = bl::GameObject::FindObjectOfType<GameplayScript>();
-  if (!controller || controller->curentMode != 3) return false;
+  if (!controller || !IsMode(controller->curentMode, GameMode::Balloon)) return false;
   BalloonAutopilot* existing = bl::GameObject::FindObjectOfType<BalloonAutopilot>();
   if (!on) {
     if (existing) {

@@ -3,7 +3,7 @@
 #include "content/balloon/BalloonFigures.h"
 #include "content/world/LevelBuilderShapes.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipNames.h"
+#include "content/art/ClipNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/Camera.h"
@@ -103,9 +103,9 @@ Player BuildPlayer() {
   // Shots leave from the eye along the line of sight, so the crosshair is where they land.
   GameObject* bullet = world_build::Point("Bullet", rig, {0.0f, 0.0f, 0.3f}, {90.0f, 0.0f, 0.0f});
   GameObject* hit = GameObject::Create("Sound", rig);
-  hit->AddComponent<bl::AudioSource>(bl::clips::kChime, false, false);
+  hit->AddComponent<bl::AudioSource>(art::clips::kChime, false, false);
   auto& empty = GameObject::Create("emptysound", rig)
-                    ->AddComponent<bl::AudioSource>(bl::clips::kClick, false, false);
+                    ->AddComponent<bl::AudioSource>(art::clips::kClick, false, false);
   p.gun = &rig->AddComponent<raycastFirring>();
   p.gun->Bullet = bullet;
   p.gun->Prefab = kBalloonTemplate;
