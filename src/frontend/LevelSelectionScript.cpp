@@ -4,10 +4,11 @@
 #include <string>
 
 #include "frontend/BGScript.h"
+#include "gameplay/GameMode.h"
 #include "gameplay/GameplayLookup.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "gameplay/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
@@ -60,16 +61,18 @@ void LevelSelectionScript::adsclling() {
 }
 
 void LevelSelectionScript::loading() {
-  if (currentMode == 1 || currentMode == 2) SetActiveIfThere(Loading, true);
-  if (currentMode == 3) SetActiveIfThere(loading2, true);
+  const auto mode = ModeFromNumber(currentMode);
+  if (!mode) return;
+  // Balloon mode has a loading card of its own.
+  SetActiveIfThere(*mode == GameMode::Balloon ? loading2 : Loading, true);
 }
 
 void LevelSelectionScript::levelload() {
+  const auto mode = ModeFromNumber(currentMode);
+  if (!mode) return;
   const int level =
       SettingsStore::GetInt(keys::CurrentLevelKey(currentMode), keys::CurrentLevelDefault);
-  if (currentMode == 1) bl::SceneManager::LoadScene("Level" + std::to_string(level));
-  if (currentMode == 2) bl::SceneManager::LoadScene("DestructionLevels");
-  if (currentMode == 3) bl::SceneManager::LoadScene("BalloonMode 2");
+  bl::SceneManager::LoadScene(LevelSceneName(*mode, level));
 }
 
 void LevelSelectionScript::BackButtonClicked() {

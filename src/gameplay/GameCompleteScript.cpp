@@ -5,8 +5,8 @@
 #include "frontend/BGScript.h"
 #include "gameplay/GameMode.h"
 #include "gameplay/GameplayLookup.h"
-#include "gameplay/SettingsKeys.h"
 #include "gameplay/LevelExit.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
@@ -26,17 +26,7 @@ void GameCompleteScript::NextButtonClicked() {
     bl::SceneManager::LoadScene("MainMenu");
     return;
   }
-  switch (*known) {
-    case GameMode::Career:
-      bl::SceneManager::LoadScene("Level" + std::to_string(next));
-      break;
-    case GameMode::Destruction:
-      bl::SceneManager::LoadScene("DestructionLevels");
-      break;
-    case GameMode::Balloon:
-      bl::SceneManager::LoadScene("BalloonMode 2");
-      break;
-  }
+  bl::SceneManager::LoadScene(LevelSceneName(*known, next));
 }
 
 void GameCompleteScript::Restart() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <string>
 
 // The game's modes. The number is what the settings keep ("CurrentMode", and the per-mode
 // keys such as "CurrentLevel1"): never renumber one.
@@ -23,4 +24,18 @@ constexpr std::optional<GameMode> ModeFromNumber(int number) {
   for (GameMode m : kGameModes)
     if (IsMode(number, m)) return m;
   return std::nullopt;
+}
+
+// The scene a level of the mode plays in: each Career level has its own, the other modes
+// pick their level inside one shared scene.
+inline std::string LevelSceneName(GameMode mode, int level) {
+  switch (mode) {
+    case GameMode::Career:
+      return "Level" + std::to_string(level);
+    case GameMode::Destruction:
+      return "DestructionLevels";
+    case GameMode::Balloon:
+      return "BalloonMode 2";
+  }
+  return {};
 }

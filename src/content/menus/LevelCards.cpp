@@ -22,8 +22,8 @@ constexpr float kGap = 24.0f;
 constexpr glm::vec2 kPicture{226.0f, 141.0f};
 
 glm::vec4 ModeColour(int mode) {
-  if (mode == 2) return {0.62f, 0.22f, 0.14f, 1};
-  if (mode == 3) return {0.42f, 0.22f, 0.62f, 1};
+  if (IsMode(mode, GameMode::Destruction)) return {0.62f, 0.22f, 0.14f, 1};
+  if (IsMode(mode, GameMode::Balloon)) return {0.42f, 0.22f, 0.62f, 1};
   return {0.14f, 0.36f, 0.60f, 1};
 }
 
@@ -36,7 +36,7 @@ bool HasLevelFile(int level) {
 void Picture(GameObject* card, int mode, int level) {
   std::string sprite;
   std::string note;
-  if (mode == 1) {
+  if (IsMode(mode, GameMode::Career)) {
     if (HasLevelFile(level)) sprite = LevelPhotoSprite(level, 0);
     if (sprite.empty()) {
       sprite = LevelPhotoSprite(1, 0);
@@ -50,9 +50,9 @@ void Picture(GameObject* card, int mode, int level) {
   // The shared scenes of Destruction and Balloon have no picture of a level of their own.
   if (sprite.empty())
     MakeImage("ModeIcon", &image.gameObject(), kCentre, {0, 0}, {96, 96}, kText,
-              mode == 2   ? "hazard"
-              : mode == 3 ? "circle"
-                          : "play")
+              IsMode(mode, GameMode::Destruction) ? "hazard"
+              : IsMode(mode, GameMode::Balloon)   ? "circle"
+                                                  : "play")
         .raycastTarget = false;
   if (!note.empty()) {
     image.color = {0.55f, 0.55f, 0.6f, 1};
@@ -65,9 +65,9 @@ void Picture(GameObject* card, int mode, int level) {
 }  // namespace
 
 std::string ModeTitle(int mode) {
-  if (mode == 1) return "CAREER MODE";
-  if (mode == 2) return "DESTRUCTION MODE";
-  if (mode == 3) return "BALLOON MODE";
+  if (IsMode(mode, GameMode::Career)) return "CAREER MODE";
+  if (IsMode(mode, GameMode::Destruction)) return "DESTRUCTION MODE";
+  if (IsMode(mode, GameMode::Balloon)) return "BALLOON MODE";
   return "MODE " + std::to_string(mode);
 }
 

@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "gameplay/GameMode.h"
+
 namespace bl {
 class GameObject;
 }
@@ -13,7 +15,7 @@ namespace menus {
 // a button named `prefix` + index (0..9) calling onPress(index); `lockPrefix` (when not empty)
 // adds a lock image over each card, hidden until the screen's controller shows it.
 struct LevelCardOptions {
-  int mode = 1;
+  int mode = ModeNumber(GameMode::Career);  // as stored: any number
   std::string prefix = "levls:";
   std::string lockPrefix = "locks:";
   glm::vec2 centre{0.0f, 0.0f};

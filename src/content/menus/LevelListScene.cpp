@@ -4,6 +4,7 @@
 #include "content/ui/LevelUiStyle.h"
 #include "content/ui/LevelUiWidgets.h"
 #include "frontend/LevelSelectionScriptScroll.h"
+#include "gameplay/GameMode.h"
 #include "gameplay/SettingsKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -32,15 +33,15 @@ bool Build(bl::Scene&) {
             [&script] { script.BackButtonClicked(); });
 
   LevelCardOptions cards;
-  cards.mode = 1;
+  cards.mode = ModeNumber(GameMode::Career);
   cards.lockPrefix = "";
   cards.centre = {0.0f, -10.0f};
   cards.onPress = [&script](int k) {
     // The showroom loads the level when the road did not start at the free-drive button, and
-    // the level scene plays the Career level stored for mode 1.
+    // the level scene plays the stored Career level.
     bl::SettingsStore::SetInt(keys::ModeSelection, 1);
-    bl::SettingsStore::SetInt(keys::CurrentMode, 1);
-    bl::SettingsStore::SetInt(keys::CurrentLevelKey(1), k + 1);
+    bl::SettingsStore::SetInt(keys::CurrentMode, ModeNumber(GameMode::Career));
+    bl::SettingsStore::SetInt(keys::CurrentLevelKey(GameMode::Career), k + 1);
     script.LevelButtonClicked(k);
   };
   BuildLevelCards(canvas, cards);

@@ -4,6 +4,7 @@
 #include "content/ui/LevelUiStyle.h"
 #include "content/ui/LevelUiWidgets.h"
 #include "frontend/LevelSelectionScript.h"
+#include "gameplay/GameMode.h"
 #include "gameplay/SettingsKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -38,7 +39,7 @@ bool Build(bl::Scene&) {
   script.levls.assign(std::begin(made.levls), std::end(made.levls));
   script.locks.assign(std::begin(made.locks), std::end(made.locks));
 
-  if (mode == 1)
+  if (IsMode(mode, GameMode::Career))
     MakeButton(
         "ChooseBusButton", canvas, kBottomCentre, {0, 110}, {620, 130}, kReward,
         "PICK LEVEL AND BUS", [] { bl::SceneManager::LoadScene("LevelList"); }, "");
