@@ -57,7 +57,7 @@ void Picture(GameObject* card, int mode, int level) {
   if (!note.empty()) {
     image.color = {0.55f, 0.55f, 0.6f, 1};
     auto& label = MakeText("Note", card, kTopCentre, {0, -12 - kPicture.y * 0.5f},
-                           {kCard.x - 30, 60}, note, 28.0f, kText);
+                           {kCard.x - 30, 60}, note, 30.0f, kText);
     label.raycastTarget = false;
   }
 }

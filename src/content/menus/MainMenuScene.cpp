@@ -134,7 +134,7 @@ bool Build(bl::Scene&) {
     auto& caption = MakeText("Caption", c, kCentre, {0, -65}, {380, 70}, m.caption, 54.0f);
     caption.raycastTarget = false;
     caption.wrap = false;
-    auto& line = MakeText("Line", c, kCentre, {0, -125}, {370, 50}, m.line, 30.0f, kTextDim);
+    auto& line = MakeText("Line", c, kCentre, {0, -125}, {370, 50}, m.line, 34.0f, kTextDim);
     line.raycastTarget = false;
   }
   MakeButton(
