@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/AIDriver.h"
 #include "world/HurdleAnim.h"
+#include "world/kineticScript.h"
 
 namespace e2e {
 namespace {
@@ -78,12 +79,72 @@ TEST_P(EveryLevel, TheAutopilotCatchesEveryGetawayCarAndCompletesIt) {
   GameObject& last = Target(need - 1);
   EXPECT_FALSE(last.GetComponent<bl::AIDriver>()->enabled());
   EXPECT_LT(glm::length(last.GetComponent<bl::Rigidbody>()->velocity()), 1.0f);
+  // Each catch set the hurdle's blast off: a stack by the road was thrown down and burst.
+  int broken = 0;
+  for (kineticScript* k : Controller().CL->GetComponentsInChildren<kineticScript>(true))
+    broken += k->broken();
+  EXPECT_GE(broken, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(1, destruction::kLevelCount + 1),
                          [](const testing::TestParamInfo<int>& i) {
                            return "Level" + std::to_string(i.param);
                          });
+
+TEST_F(DestructionRun, NeverRaisingTheHurdleLetsTheFirstTargetEscapeAndFails) {
+  Enter(1);
+  PressOk();
+  GameObject& target = Target(0);
+  GameObject& volume = Obj(LevelPath() + "/FailVolume");
+  ASSERT_GT(RunToEnd(1), 0.0f);
+  EXPECT_TRUE(Active("GameFailDialog"));
+  EXPECT_FALSE(Active("GameCompleteDialog"));
+  EXPECT_EQ(Count(), "0/1");
+  EXPECT_GT(target.transform().position().x, volume.transform().position().x - 4.0f)
+      << "it got as far as the fail volume";
+  EXPECT_FALSE(volume.activeSelf()) << "the volume fails the level once";
+  EXPECT_TRUE(target.GetComponent<bl::Rigidbody>()->isKinematic()) << "frozen by the fail";
+}
+
+TEST_F(DestructionRun, RaisingTheHurdleForAPublicCarFails) {
+  Enter(2);  // a public car comes first
+  PressOk();
+  GameObject& car = Obj(LevelPath() + "/Public:0");
+  const float hurdleX = GameObject::FindObjectOfType<HurdleAnim>()->transform().position().x;
+  ASSERT_GT(
+      RunUntil([&] { return car.activeSelf() && car.transform().position().x > hurdleX - 12.0f; },
+               20.0f),
+      0.0f);
+  Tap("HurdleBtnUp");
+  ASSERT_GT(RunToEnd(2), 0.0f);
+  EXPECT_TRUE(Active("GameFailDialog"));
+  EXPECT_EQ(Count(), "0/1");
+  EXPECT_EQ(car.tag(), "Public");
+  EXPECT_LT(car.transform().position().x, hurdleX) << "it stands at the hurdle it struck";
+  EXPECT_FALSE(Active("killCollider")) << "the strike put the lamps out";
+}
+
+TEST_F(DestructionRun, AWatchedVideoAfterAnEscapeBringsTheTargetBackAndTheLevelCanBeWon) {
+  Enter(1);
+  PressOk();
+  ASSERT_GT(RunToEnd(1), 0.0f);
+  ASSERT_TRUE(Active("GameFailDialog"));
+  Tap("VideoButtonClicked");
+  Seconds(bl::RewardedVideo::kSeconds + 0.2f);
+  EXPECT_FALSE(Active("GameFailDialog"));
+  EXPECT_EQ(bl::Time::timeScale, 1.0f);
+  GameObject& target = Target(0);
+  const float hurdleX = GameObject::FindObjectOfType<HurdleAnim>()->transform().position().x;
+  EXPECT_LT(target.transform().position().x, hurdleX) << "back where it was released";
+  EXPECT_FALSE(target.GetComponent<bl::Rigidbody>()->isKinematic());
+  EXPECT_TRUE(target.GetComponent<bl::AIDriver>()->enabled());
+  EXPECT_TRUE(Active(LevelPath() + "/FailVolume"));
+
+  Autopilot(true);
+  ASSERT_GT(RunToEnd(1), 0.0f);
+  EXPECT_TRUE(Active("GameCompleteDialog"));
+  EXPECT_EQ(Count(), "1/1");
+}
 
 }  // namespace
 }  // namespace e2e

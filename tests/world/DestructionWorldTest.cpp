@@ -3,6 +3,7 @@
 #include "WorldFixture.h"
 #include "gameplay/GameplayLookup.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/AIDriver.h"
@@ -347,8 +348,10 @@ INSTANTIATE_TEST_SUITE_P(Tags, BreakableByTag,
 TEST_F(Breakable, AStackKnockedOntoTheGroundBursts) {
   GameObject* ground = GameObject::Create("Floor");
   ground->setTag("ground");
-  ground->transform().setPosition(kSite + glm::vec3(-20, -0.5f, 0));
-  ground->AddComponent<bl::BoxCollider>().setSize({6, 1, 6});
+  ground->transform().setPosition(kSite + glm::vec3(-20, 0, 0));
+  const float h = 300.0f;
+  ground->AddComponent<bl::MeshCollider>().SetMesh({{-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h}},
+                                                   {0, 1, 2, 0, 2, 3});
   GameObject* root = GameObject::Create("Stack");
   root->transform().setPosition(kSite + glm::vec3(-20, 4, 0));
   auto& box = root->AddComponent<bl::BoxCollider>();

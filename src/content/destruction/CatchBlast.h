@@ -14,7 +14,7 @@ class CatchBlast : public bl::Behaviour {
  public:
   HurdleAnim* hurdle = nullptr;
   bl::GameObject* flash = nullptr;
-  static constexpr float kFlashSeconds = 0.4f;
+  static constexpr float kFlashSeconds = 0.25f;
 
   void Start() override;
   void Update() override;

@@ -29,8 +29,8 @@ namespace {
 constexpr int kMode = ModeNumber(GameMode::Destruction);
 // The bus looks up the road towards the cars coming.
 constexpr float kBusYaw = -25.0f;
-constexpr float kCameraDistance = 13.0f;
-constexpr float kCameraHeight = 12.0f;
+constexpr float kCameraDistance = 10.0f;
+constexpr float kCameraHeight = 9.5f;
 const glm::vec4 kConcrete{0.70f, 0.70f, 0.68f, 1};
 const glm::vec4 kHazard{0.95f, 0.78f, 0.10f, 1};
 

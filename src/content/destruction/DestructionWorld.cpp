@@ -32,7 +32,7 @@ const glm::vec4 kAmber{1.0f, 0.62f, 0.05f, 1};
 const glm::vec4 kWood{0.62f, 0.45f, 0.25f, 1};
 const glm::vec4 kCrate{0.78f, 0.58f, 0.32f, 1};
 const glm::vec4 kBarrel{0.15f, 0.42f, 0.75f, 1};
-const glm::vec4 kFlash{1.0f, 0.75f, 0.20f, 0.85f};
+const glm::vec4 kFlash{1.0f, 0.75f, 0.20f, 0.45f};
 
 // The barrier that rises out of a slot across the whole road.
 HurdleAnim* BuildHurdle(const RoadLayout& road, GameObject* parent, GameObject*& flash) {
@@ -59,7 +59,7 @@ HurdleAnim* BuildHurdle(const RoadLayout& road, GameObject* parent, GameObject*&
         {0.8f, 0.01f, w}, {0.05f, 0.05f, 0.05f, 1});
 
   flash = Shape("Explo", parent, BuiltinMesh::Sphere, {RoadLayout::kHurdleX, 1.0f, road.centreZ()},
-                {4.0f, 3.0f, road.width() + 1.0f}, kFlash);
+                {2.5f, 2.0f, road.width()}, kFlash);
   anim.Explo = flash;
   return &anim;
 }
@@ -74,7 +74,7 @@ void BuildBreakable(const std::string& name, GameObject* parent, glm::vec3 at, b
   volume.setSize({1.5f, 1.5f, 1.5f});
   volume.setCenter({0, 0.6f, 0});
   volume.setIsTrigger(true);
-  stack->AddComponent<bl::Rigidbody>().setMass(30.0f);
+  stack->AddComponent<bl::Rigidbody>().setMass(12.0f);
   auto& k = stack->AddComponent<kineticScript>();
   k.partMass = 6.0f;
   int i = 0;
