@@ -79,6 +79,10 @@ TEST_P(EveryLevel, TheAutopilotCatchesEveryGetawayCarAndCompletesIt) {
   GameObject& last = Target(need - 1);
   EXPECT_FALSE(last.GetComponent<bl::AIDriver>()->enabled());
   EXPECT_LT(glm::length(last.GetComponent<bl::Rigidbody>()->velocity()), 1.0f);
+  // At full throttle the whole time, the bus held its place in the lay-by.
+  const glm::vec3 bus = Obj("Vehicles/Truck1").transform().position();
+  EXPECT_LT(glm::length(glm::vec2(bus.x, bus.z)), 3.0f);
+  EXPECT_GT(bus.y, 0.5f) << "on its wheels";
   // Each catch set the hurdle's blast off: a stack by the road was thrown down and burst.
   int broken = 0;
   for (kineticScript* k : Controller().CL->GetComponentsInChildren<kineticScript>(true))
