@@ -1,12 +1,17 @@
+#include <initializer_list>
 #include <ostream>
 #include <string>
 
 #include "CareerFixture.h"
 #include "content/autopilot/BalloonAutopilot.h"
 #include "controls/FirstPersonFire.h"
+#include "controls/FirstPersonLook.h"
 #include "gameplay/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputEvent.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiAutomation.h"
 #include "world/Dummy.h"
 #include "world/EnemyPatrol.h"
 #include "world/flying.h"
@@ -136,6 +141,99 @@ TEST_F(BalloonMode, AShotThatMissesHimPlaysTheEmptySoundAndMakesNothing) {
   EXPECT_FALSE(Obj("GunRig/Sound").GetComponent<bl::AudioSource>()->isPlaying());
   Step(2);
   EXPECT_EQ(Balloons(), 0u);
+}
+
+// Frames as the app runs them: this frame's input first.
+class BalloonControls : public BalloonMode {
+ protected:
+  void Frames(int n, std::initializer_list<bl::InputEvent> events = {}) {
+    for (int i = 0; i < n; ++i) {
+      bl::Input::BeginFrame(kDt);
+      for (const bl::InputEvent& e : events) bl::Input::Handle(e);
+      Step(1);
+    }
+  }
+  void TearDown() override {
+    bl::Input::Reset();
+    BalloonMode::TearDown();
+  }
+};
+
+TEST_F(BalloonControls, DraggingTheScreenAndTheKeysTurnTheViewOnlyWhileTheLevelRuns) {
+  LoadBalloon(1);
+  bl::Input::SetAxisOverride("Horizontal", 1.0f);
+  Frames(30);
+  bl::Input::ClearAxisOverride("Horizontal");
+  auto& head = Obj("Istpersonplayer/Main Camera").transform();
+  const glm::vec3 ahead = head.forward();
+  EXPECT_GT(glm::dot(ahead, glm::vec3(0, 0, 1)), 0.999f) << "the objective holds the view";
+  Tap("ObjectiveDialog/OkButtonClicked");
+  Frames(60);  // the dialog has gone
+  auto* look = GameObject::FindObjectOfType<FirstPersonLook>();
+  ASSERT_NE(look, nullptr);
+  const float yaw0 = look->yaw();
+
+  // A finger on the open screen, dragged right and up.
+  std::string why;
+  GameObject& pad = Obj("LookPad");
+  ASSERT_TRUE(bl::ui::UiAutomation::Press(pad, 1, &why)) << why;
+  glm::vec2 at(0.0f);
+  ASSERT_TRUE(bl::ui::UiAutomation::Reachable(pad, &at, &why)) << why;
+  ASSERT_TRUE(bl::ui::UiAutomation::Drag(1, at + glm::vec2(200.0f, 100.0f), &why)) << why;
+  Frames(1);
+  EXPECT_NEAR(look->yaw(), yaw0 + 16.0f, 0.5f);
+  EXPECT_NEAR(look->pitch(), 8.0f, 0.5f);
+  EXPECT_GT(head.forward().x, 0.2f) << "turned right";
+  EXPECT_GT(head.forward().y, 0.1f) << "looking up";
+  // Lifting the finger where it was pressed turns the view back with it.
+  ASSERT_TRUE(bl::ui::UiAutomation::Release(pad, 1, &why)) << why;
+  EXPECT_NEAR(look->yaw(), yaw0, 0.01f);
+
+  // The up key for two seconds: up to the limit and no further.
+  Frames(1, {bl::InputEvent::KeyDown(bl::Key::Up)});
+  Frames(120);
+  Frames(1, {bl::InputEvent::KeyUp(bl::Key::Up)});
+  EXPECT_FLOAT_EQ(look->pitch(), look->highestPitch);
+  // The left key turns back left at a steady rate.
+  const float yaw1 = look->yaw();
+  Frames(1, {bl::InputEvent::KeyDown(bl::Key::Left)});
+  Frames(60);
+  Frames(1, {bl::InputEvent::KeyUp(bl::Key::Left)});
+  EXPECT_GT(yaw1 - look->yaw() + (look->yaw() > yaw1 ? 360.0f : 0.0f), 30.0f);
+
+  // Paused: the keys do nothing.
+  Tap("PauseButtonClicked");
+  Frames(2);
+  const float yaw2 = look->yaw();
+  bl::Input::SetAxisOverride("Horizontal", 1.0f);
+  Frames(30);
+  bl::Input::ClearAxisOverride("Horizontal");
+  EXPECT_FLOAT_EQ(look->yaw(), yaw2);
+}
+
+TEST_F(BalloonControls, SpaceAndTheFireButtonShootOnlyWhileTheLevelRuns) {
+  LoadBalloon(1);
+  auto* trigger = GameObject::FindObjectOfType<FirstPersonFire>();
+  ASSERT_NE(trigger, nullptr);
+  Frames(1, {bl::InputEvent::KeyDown(bl::Key::Space)});
+  Frames(1, {bl::InputEvent::KeyUp(bl::Key::Space)});
+  EXPECT_EQ(trigger->shots(), 0) << "behind the objective dialog";
+  EXPECT_FALSE(Active("Fire"));
+  Tap("ObjectiveDialog/OkButtonClicked");
+  Frames(2);
+  // He stands straight ahead: Space puts a balloon on him.
+  Frames(1, {bl::InputEvent::KeyDown(bl::Key::Space)});
+  Frames(1, {bl::InputEvent::KeyUp(bl::Key::Space)});
+  EXPECT_EQ(trigger->shots(), 1);
+  EXPECT_EQ(Balloons(), 1u);
+  Tap("Fire");
+  EXPECT_EQ(Balloons(), 2u);
+  Tap("PauseButtonClicked");
+  Frames(2);
+  Frames(1, {bl::InputEvent::KeyDown(bl::Key::Space)});
+  Frames(1, {bl::InputEvent::KeyUp(bl::Key::Space)});
+  EXPECT_EQ(trigger->shots(), 2) << "paused";
+  EXPECT_FALSE(Active("Fire"));
 }
 
 TEST_F(BalloonMode, AMovingEnemyWalksUntilTheBalloonsLiftHim) {

@@ -58,7 +58,7 @@ void RemoveDriving(LevelUi& ui) {
 }
 
 GameObject* BuildCrosshair(GameObject* hud) {
-  auto& ring = MakeImage("Crosshair", hud, kCentre, {0.0f, 0.0f}, {84.0f, 84.0f},
+  auto& ring = MakeImage("Crosshair", hud, kCentre, {0.0f, 0.0f}, {64.0f, 64.0f},
                          {1.0f, 1.0f, 1.0f, 0.9f}, "ring");
   ring.raycastTarget = false;
   GameObject* c = &ring.gameObject();

@@ -1,9 +1,9 @@
 #include "content/balloon/BalloonPlayer.h"
 
+#include "content/art/ClipNames.h"
 #include "content/balloon/BalloonFigures.h"
 #include "content/world/LevelBuilderShapes.h"
 #include "platform/audio/AudioSource.h"
-#include "content/art/ClipNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/Camera.h"
@@ -26,16 +26,16 @@ constexpr glm::vec4 kFlash{1.0f, 0.88f, 0.35f, 0.9f};
 
 // Where the gun sits in view: low on the right, its barrel pointing a little inwards so that
 // it seems to aim at the crosshair.
-constexpr glm::vec3 kGunRest{0.2f, -0.2f, 0.62f};
+constexpr glm::vec3 kGunRest{0.2f, -0.19f, 0.72f};
 constexpr glm::vec3 kGunTurn{0.0f, -4.0f, 0.0f};
 
 // Idle and recoil poses of the gun ("Fire" true kicks it up and back) and of its flash
 // (scaled up from nothing while firing).
 void AddRecoil(GameObject& gun, GameObject& flash) {
   auto& a = gun.AddComponent<bl::Animator>();
-  const bl::Pose rest{kGunRest, kGunTurn, glm::vec3(0.7f)};
+  const bl::Pose rest{kGunRest, kGunTurn, glm::vec3(0.55f)};
   const bl::Pose kicked{kGunRest + glm::vec3(0.0f, 0.025f, -0.07f),
-                        kGunTurn + glm::vec3(-14.0f, 0.0f, 0.0f), glm::vec3(0.7f)};
+                        kGunTurn + glm::vec3(-14.0f, 0.0f, 0.0f), glm::vec3(0.55f)};
   const bl::Pose flashOff{flash.transform().localPosition(), glm::vec3(0.0f), glm::vec3(0.0f)};
   const bl::Pose flashOn{flash.transform().localPosition(), glm::vec3(0.0f, 0.0f, 45.0f),
                          glm::vec3(1.0f)};
@@ -49,7 +49,7 @@ void AddRecoil(GameObject& gun, GameObject& flash) {
 
 GameObject* BuildGunModel(GameObject* head) {
   GameObject* gun = GameObject::Create("fire", head);
-  gun->transform().setLocalScale(glm::vec3(0.7f));
+  gun->transform().setLocalScale(glm::vec3(0.55f));
   gun->transform().setLocalPosition(kGunRest);
   gun->transform().setLocalEulerAngles(kGunTurn);
   Shape("Body", gun, BuiltinMesh::Box, {0.0f, 0.0f, 0.0f}, {0.11f, 0.12f, 0.34f}, kGunBody);
