@@ -109,9 +109,11 @@ bool Build(bl::Scene&) {
       },
       "play");
   MakeButton("FreeModeButtonClicked", row, kCentre, {-420, -230}, {380, 140}, kNeutral,
-             "FREE DRIVE", [&menu, glide, mounts] {
-               // A short glide up over the town before the environment screen.
+             "FREE DRIVE", [&menu, row, glide, mounts] {
+               // A short glide up over the town, the buttons out of the way, before the
+               // environment screen.
                glide->setMount(mounts.free);
+               row->SetActive(false);
                if (!menu.IsInvoking(&MainMenuScriptNew::FreeModeButtonClicked))
                  menu.Invoke(&MainMenuScriptNew::FreeModeButtonClicked, kFreeGlide);
              });
