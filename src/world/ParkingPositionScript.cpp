@@ -50,11 +50,15 @@ void ParkingPositionScript::OnTriggerExit(bl::Collider& other) {
 void ParkingPositionScript::Update() {
   if (isInParkingPosition && world::bay::FillIndicator(parkingImage, isReadyTostartParking, kName))
     ActivateParking();
-  if (PassengerCount == kPassengers && !isPassengerIsInTheBus) closegateanim();
+  // The count is shared by every bay: only the bay holding the bus acts on it.
+  if (isReadyTostartParking && PassengerCount == kPassengers && !isPassengerIsInTheBus)
+    closegateanim();
 }
 
 void ParkingPositionScript::ActivateParking() {
   isReadyTostartParking = true;
+  // Passengers of a bay served before this one are on the bus already.
+  PassengerCount = 0;
   world::bay::LockBuses(transform(), Buses, parkingImage, MainCamera, ParkingCamera, kName);
   world::SetShown(OpenGateButton, true, kName, "OpenGateButton");
   world::bay::HideMarker(transform());

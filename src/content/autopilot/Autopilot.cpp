@@ -5,8 +5,10 @@
 
 #include "content/autopilot/BalloonAutopilot.h"
 #include "content/autopilot/DestructionAutopilot.h"
+#include "content/autopilot/FreeModeAutopilot.h"
 #include "content/levelfile/LevelFiles.h"
 #include "controls/VehicleStandardInput.h"
+#include "gameplay/FreeModeScript.h"
 #include "gameplay/GameplayScript.h"
 #include "gameplay/SettingsKeys.h"
 #include "platform/base/RunState.h"
@@ -248,18 +250,27 @@ bool CareerAutopilot(bool on, std::string& why) {
   if (SwitchBalloonAutopilot(on)) return true;
   Autopilot* existing = bl::GameObject::FindObjectOfType<Autopilot>();
   auto* roadblock = bl::GameObject::FindObjectOfType<DestructionAutopilot>();
+  auto* tourist = bl::GameObject::FindObjectOfType<FreeModeAutopilot>();
   if (!on) {
     if (existing) {
       existing->Release();
       bl::Destroy(&existing->gameObject());
     }
     if (roadblock) bl::Destroy(&roadblock->gameObject());
+    if (tourist) {
+      tourist->Release();
+      bl::Destroy(&tourist->gameObject());
+    }
     return true;
   }
-  if (existing || roadblock) return true;
+  if (existing || roadblock || tourist) return true;
   auto* controller = bl::GameObject::FindObjectOfType<GameplayScript>();
   // Not in a level: the next level scene brings the autopilot along.
   if (!controller) return true;
+  if (dynamic_cast<FreeModeScript*>(controller)) {
+    bl::GameObject::Create("Autopilot")->AddComponent<FreeModeAutopilot>();
+    return true;
+  }
   if (IsMode(controller->curentMode, GameMode::Destruction)) {
     bl::GameObject::Create("Autopilot")->AddComponent<DestructionAutopilot>();
     return true;

@@ -17,6 +17,14 @@ int LevelData::CountedCheckpoints() const {
   }));
 }
 
+std::vector<const Stop*> LevelData::Bays() const {
+  std::vector<const Stop*> out;
+  if (stop) out.push_back(&*stop);
+  if (finalStop) out.push_back(&*finalStop);
+  for (const Stop& s : routeStops) out.push_back(&s);
+  return out;
+}
+
 float LevelData::GroundHalfSize() const {
   float reach = 100.0f;
   for (const Street& s : streets)

@@ -72,7 +72,10 @@ struct TrafficRoute {
 struct LevelData {
   std::string file;  // name used in messages, e.g. "career-01.json"
   std::string name;
-  float timeLimit = 0.0f;  // seconds on the countdown
+  // A map to drive about freely: no countdown, no finish, any number of stops where
+  // passengers get on.
+  bool free = false;
+  float timeLimit = 0.0f;  // seconds on the countdown; 0 on a free map
   Spot spawn;              // where the bus starts
   std::vector<Street> streets;
   std::vector<Building> buildings;
@@ -80,13 +83,16 @@ struct LevelData {
   std::vector<Checkpoint> checkpoints;
   std::optional<Stop> stop;       // the intermediate stop
   std::optional<Stop> finalStop;  // switched on by the intermediate one
-  Volume finish;                  // behaviour "complete1".."complete10"
+  std::vector<Stop> routeStops;   // a free map's stops, all of the intermediate kind
+  Volume finish;                  // behaviour "complete1".."complete10"; none on a free map
   std::vector<Volume> failVolumes;
   std::vector<Volume> crashVolumes;
   std::vector<TrafficRoute> traffic;
 
   const Street* FindStreet(const std::string& name) const;
   int CountedCheckpoints() const;
+  // Every bus stop bay of the level, of whatever kind.
+  std::vector<const Stop*> Bays() const;
   // Half the size of the square of ground that holds every street with room to spare.
   float GroundHalfSize() const;
 };

@@ -115,11 +115,12 @@ void CheckArrivals(const JsonNode& field, const Stop& stop) {
 }
 
 void CheckStops(const JsonNode& root, const LevelData& data) {
+  if (!root.Has("stops")) return;
   const JsonNode stops = root.Get("stops");
   for (size_t i = 0; i < stops.Size(); ++i) {
     const JsonNode n = stops.At(i);
     const bool isFinal = n.Get("kind").String() == "final";
-    const Stop& stop = isFinal ? *data.finalStop : *data.stop;
+    const Stop& stop = data.free ? data.routeStops[i] : isFinal ? *data.finalStop : *data.stop;
     CheckBay(n.Get("at"), stop, data);
     CheckArrivals(n.Get("passengers"), stop);
   }
@@ -169,9 +170,8 @@ bool OnRoad(glm::vec2 p, const LevelData& data, std::string* which, float margin
       *which = "street \"" + s.name + "\"";
       return true;
     }
-  for (const std::optional<Stop>* stop : {&data.stop, &data.finalStop}) {
-    if (!*stop) continue;
-    const Stop& b = **stop;
+  for (const Stop* bay : data.Bays()) {
+    const Stop& b = *bay;
     const float h = glm::radians(b.spot.yaw);
     const glm::vec2 d = p - glm::vec2(b.spot.position.x, b.spot.position.z);
     const glm::vec2 local{d.x * std::cos(h) - d.y * std::sin(h),
@@ -189,7 +189,7 @@ bool OnRoad(glm::vec2 p, const LevelData& data, std::string* which, float margin
 void CheckLevel(const JsonNode& root, const LevelData& data) {
   CheckJunctions(root, data);
   CheckClosed(root, data);
-  CheckFinish(root, data);
+  if (!data.free) CheckFinish(root, data);
   CheckStops(root, data);
   CheckBuildings(root, data);
   CheckProps(root, data);

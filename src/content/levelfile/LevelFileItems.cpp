@@ -141,6 +141,8 @@ void ReadCheckpoints(const JsonNode& list, LevelData& data) {
     // A respawn point puts the bus in the right-hand lane.
     const float lane =
         c.kind == CheckpointKind::Respawn && street ? street->RightLaneOffset() : 0.0f;
+    if (data.free && c.kind == CheckpointKind::Counted)
+      n.Get("kind").Fail("a free map has no finish for a counted checkpoint to count towards");
     c.spot = ReadSpot(n, data, lane);
     data.checkpoints.push_back(c);
   }
@@ -154,8 +156,10 @@ void ReadStops(const JsonNode& list, LevelData& data) {
     const JsonNode kindField = n.Get("kind");
     const std::string kind = OneOf(kindField, {"intermediate", "final"}, "stop");
     s.kind = kind == "final" ? StopKind::Final : StopKind::Intermediate;
+    if (data.free && s.kind == StopKind::Final)
+      kindField.Fail("a free map has no final stop: passengers get on at every stop");
     std::optional<Stop>& slot = s.kind == StopKind::Final ? data.finalStop : data.stop;
-    if (slot) kindField.Fail("a level has one " + kind + " stop; this is a second");
+    if (slot && !data.free) kindField.Fail("a level has one " + kind + " stop; this is a second");
     const Street& street = StreetNamed(n.Get("street"), data);
     const float at = DistanceOn(n.Get("at"), street);
     if (n.Has("length")) s.length = n.Get("length").NumberIn(14.0f, 60.0f);
@@ -179,7 +183,10 @@ void ReadStops(const JsonNode& list, LevelData& data) {
       }
       s.passengers.push_back(at2);
     }
-    slot = s;
+    if (data.free)
+      data.routeStops.push_back(s);
+    else
+      slot = s;
   }
 }
 

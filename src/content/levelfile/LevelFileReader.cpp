@@ -72,7 +72,7 @@ Street ReadStreet(const JsonNode& n, const LevelData& data) {
 }
 
 LevelData ReadLevel(const JsonNode& root, const std::string& fileName) {
-  root.ExpectObject({"format", "name", "timeLimit", "spawn", "streets", "buildingRows", "props",
+  root.ExpectObject({"format", "name", "free", "timeLimit", "spawn", "streets", "buildingRows", "props",
                      "propRows", "checkpoints", "stops", "finish", "failVolumes", "crashVolumes",
                      "traffic"});
   const JsonNode format = root.Get("format");
@@ -82,7 +82,11 @@ LevelData ReadLevel(const JsonNode& root, const std::string& fileName) {
   LevelData data;
   data.file = fileName;
   data.name = root.Get("name").String();
-  data.timeLimit = root.Get("timeLimit").NumberIn(10.0f, 3600.0f);
+  data.free = root.BoolOr("free", false);
+  if (!data.free)
+    data.timeLimit = root.Get("timeLimit").NumberIn(10.0f, 3600.0f);
+  else if (root.Has("timeLimit"))
+    root.Get("timeLimit").Fail("a free map has no countdown");
 
   const JsonNode streets = root.Get("streets");
   if (streets.Size() == 0) streets.Fail("a level needs at least one street");
@@ -95,9 +99,15 @@ LevelData ReadLevel(const JsonNode& root, const std::string& fileName) {
       spawn.Has("street") ? data.FindStreet(spawn.Get("street").String()) : nullptr;
   data.spawn = ReadSpot(spawn, data, first ? first->RightLaneOffset() : 0.0f);
 
-  ReadCheckpoints(root.Get("checkpoints"), data);
-  ReadStops(root.Get("stops"), data);
-  data.finish = ReadFinish(root.Get("finish"), data);
+  if (!data.free) {
+    ReadCheckpoints(root.Get("checkpoints"), data);
+    ReadStops(root.Get("stops"), data);
+    data.finish = ReadFinish(root.Get("finish"), data);
+  } else {
+    if (auto c = root.Find("checkpoints")) ReadCheckpoints(*c, data);
+    if (auto stops = root.Find("stops")) ReadStops(*stops, data);
+    if (root.Has("finish")) root.Get("finish").Fail("a free map has no finish");
+  }
   // Buildings and props come after the stops, whose bays they keep clear of.
   if (auto rows = root.Find("buildingRows")) ReadBuildingRows(*rows, data);
   if (auto rows = root.Find("propRows")) ReadPropRows(*rows, data);

@@ -4,6 +4,7 @@
 #include "content/autopilot/Autopilot.h"
 #include "content/balloon/BalloonScene.h"
 #include "content/destruction/DestructionScene.h"
+#include "content/freemode/FreeModeScene.h"
 #include "content/menus/LevelPictures.h"
 #include "content/menus/MenuScenes.h"
 #include "content/scenes/LevelScene.h"
@@ -31,6 +32,7 @@ bl::app::GameContent MakeGameContent() {
     RegisterTestTrackScene();                 // "TestTrack"
     showroom::RegisterBusSelection();         // "BusSelection"
     balloon::RegisterBalloonScene();          // "BalloonMode 2"
+    freemode::RegisterFreeMode();             // "FreeMode"
   };
   c.settingsKeys = keys::Table();
   c.autopilot = autopilot::CareerAutopilot;

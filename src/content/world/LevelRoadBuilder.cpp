@@ -212,9 +212,9 @@ void BuildStreets(const levelfile::LevelData& data, GameObject* parent) {
   for (const Street& s : data.streets) {
     std::vector<const levelfile::Stop*> bays;
     std::vector<float> extra;
-    for (const std::optional<levelfile::Stop>* stop : {&data.stop, &data.finalStop})
-      if (*stop && (*stop)->spot.street == s.name) {
-        const levelfile::Stop& b = **stop;
+    for (const levelfile::Stop* stop : data.Bays())
+      if (stop->spot.street == s.name) {
+        const levelfile::Stop& b = *stop;
         bays.push_back(&b);
         const float half = b.length * 0.5f;
         for (float d = -half - levelfile::kBayTaper; d <= half + levelfile::kBayTaper + 1e-3f;

@@ -240,6 +240,11 @@ void BuildStops(const levelfile::LevelData& data, const LevelBuilderSceneRefs& r
     Decor(*data.stop, stops);
     BuildIntermediate(*data.stop, refs, stops, finals);
   }
+  // A free map's stops switch on no final stop: each takes its passengers and is done.
+  for (const levelfile::Stop& stop : data.routeStops) {
+    Decor(stop, stops);
+    BuildIntermediate(stop, refs, stops, finals);
+  }
 }
 
 }  // namespace world_build

@@ -73,7 +73,7 @@ GameObject* BuildLevelWorld(const levelfile::LevelData& data, const std::string&
   BuildBuildings(data, root);
   BuildProps(data, root);
   BuildCheckpoints(data, root);
-  BuildFinish(data, root);
+  if (!data.free) BuildFinish(data, root);
   BuildHazards(data, refs, root);
   BuildStops(data, refs, root);
   BuildTraffic(data, root);

@@ -1,0 +1,319 @@
+#include "content/autopilot/FreeModeAutopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "content/freemode/FreeModeScene.h"
+#include "content/levelfile/LevelFileStops.h"
+#include "content/levelfile/LevelFiles.h"
+#include "controls/VehicleStandardInput.h"
+#include "gameplay/GameplayScript.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/time/Time.h"
+#include "platform/ui/UiAutomation.h"
+#include "platform/vehicle/AIDriver.h"
+#include "platform/vehicle/BusVehicle.h"
+#include "world/ParkingPositionScript.h"
+
+namespace autopilot {
+
+namespace {
+
+constexpr float kReadDelay = 0.8f;
+constexpr float kStanding = 0.5f;
+constexpr float kYieldRadius = 32.0f;
+constexpr float kCornerGrip = 1.9f;
+constexpr float kBayInset = 0.3f;
+constexpr float kPullIn = 6.0f;
+constexpr float kPullOut = 24.0f;
+// Bays are looked for again this often (fixed steps): a served bay removes itself.
+constexpr int kRefreshSteps = 25;
+
+glm::vec2 Flat(glm::vec3 v) {
+  return {v.x, v.z};
+}
+
+float Smooth(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return t * t * (3.0f - 2.0f * t);
+}
+
+}  // namespace
+
+void FreeModeAutopilot::Start() {
+  auto data = levelfile::LevelFiles::Last(freemode::kMapFile);
+  const levelfile::Street* s = data ? data->FindStreet(data->spawn.street) : nullptr;
+  if (!s || !s->closed) {
+    bl::LogError(std::string("autopilot: free driving needs the bus to start on a closed street "
+                             "to lap; ") +
+                 (data ? "it starts on \"" + data->spawn.street + "\"" : "no map was read"));
+    setEnabled(false);
+    return;
+  }
+  loop_ = *s;
+  lane_ = data->spawn.offset;
+  start_ = s_ = data->spawn.at;
+  for (const levelfile::Stop& stop : data->routeStops)
+    if (stop.spot.street == loop_.name) bays_.push_back({stop, true});
+  for (const levelfile::RoadPiece& p : loop_.pieces)
+    if (p.kind == levelfile::PieceKind::Junction) {
+      const float at = p.startDistance + p.length * 0.5f;
+      junctions_.push_back({at, p.length * 0.5f, loop_.Point(at, 0.0f)});
+    }
+  traffic_ = bl::GameObject::FindObjectsOfType<bl::AIDriver>();
+}
+
+int FreeModeAutopilot::laps() const {
+  return static_cast<int>(distance() / loop_.length());
+}
+
+float FreeModeAutopilot::Wrap(float d) const {
+  const float l = loop_.length();
+  return l > 0.0f ? d - std::floor(d / l) * l : 0.0f;
+}
+
+float FreeModeAutopilot::Ahead(float from, float to) const {
+  return Wrap(to - from);
+}
+
+bool FreeModeAutopilot::FindBus() {
+  if (bridge_ && bridge_->gameObject().activeInHierarchy()) return true;
+  bridge_ = bl::GameObject::FindObjectOfType<VehicleStandardInput>();
+  if (!bridge_ || !bridge_->target) return false;
+  body_ = bridge_->GetComponent<bl::Rigidbody>();
+  const bl::VehicleTuning& t = bridge_->target->tuning();
+  float front = 0.0f, rearSum = 0.0f;
+  int rearCount = 0;
+  for (const bl::WheelSpec& w : t.wheels) {
+    if (w.front) {
+      front = w.connection.z;
+    } else {
+      rearSum += w.connection.z;
+      ++rearCount;
+    }
+  }
+  rearAxle_ = rearCount ? rearSum / static_cast<float>(rearCount) : 0.0f;
+  wheelbase_ = front - rearAxle_;
+  halfLength_ = t.chassisHalfExtents.z;
+  maxSteer_ = t.maxSteerAngle;
+  steerFalloff_ = t.steerFalloffSpeed;
+  return true;
+}
+
+float FreeModeAutopilot::Locate(glm::vec3 p, float hint) const {
+  const glm::vec2 q = Flat(p);
+  float best = hint, bestD = std::numeric_limits<float>::infinity();
+  for (float d = hint - 40.0f; d <= hint + 40.0f; d += 0.5f) {
+    const float e = glm::length(loop_.At(Wrap(d)).position - q);
+    if (e < bestD) {
+      bestD = e;
+      best = d;
+    }
+  }
+  for (float d = best - 0.5f; d <= best + 0.5f; d += 0.05f) {
+    const float e = glm::length(loop_.At(Wrap(d)).position - q);
+    if (e < bestD) {
+      bestD = e;
+      best = d;
+    }
+  }
+  return best;
+}
+
+float FreeModeAutopilot::OffsetAt(float d) const {
+  float offset = lane_;
+  for (const Bay& b : bays_) {
+    if (!b.pending) continue;
+    const float half = b.stop.length * 0.5f;
+    // Distance relative to the bay's middle, taken the near way round the loop.
+    float rel = Wrap(d - b.stop.spot.at);
+    if (rel > loop_.length() * 0.5f) rel -= loop_.length();
+    const float in0 = -half - levelfile::kBayTaper - kPullIn, in1 = -half;
+    const float out0 = 2.0f, out1 = half + kPullOut;
+    float blend = 0.0f;
+    if (rel >= in0 && rel <= in1)
+      blend = Smooth((rel - in0) / (in1 - in0));
+    else if (rel > in1 && rel <= out0)
+      blend = 1.0f;
+    else if (rel > out0 && rel <= out1)
+      blend = 1.0f - Smooth((rel - out0) / (out1 - out0));
+    const float bay = b.stop.spot.offset - kBayInset;
+    offset = std::max(offset, lane_ + (bay - lane_) * blend);
+  }
+  return offset;
+}
+
+float FreeModeAutopilot::BendLimitAhead(float d) const {
+  float v = kCruise;
+  const float horizon = kCruise * kCruise / (2.0f * kDecel) + 5.0f;
+  for (const levelfile::RoadPiece& p : loop_.pieces) {
+    if (p.kind != levelfile::PieceKind::Bend) continue;
+    const float vb = std::sqrt(kCornerGrip * p.radius);
+    const float into = Ahead(p.startDistance, d);
+    if (into < p.Length()) v = std::min(v, vb);  // in the bend now
+    const float gap = Ahead(d, p.startDistance);
+    if (gap > horizon) continue;
+    v = std::min(v, std::sqrt(vb * vb + 2.0f * kDecel * gap));
+  }
+  return v;
+}
+
+float FreeModeAutopilot::YieldLimit(float v) const {
+  float limit = kCruise;
+  for (const Junction& j : junctions_) {
+    const float toLine = Ahead(s_, j.at - j.half - 2.5f - halfLength_);
+    if (toLine > 60.0f) continue;  // behind, or far ahead
+    const glm::vec2 along = loop_.At(Wrap(j.at)).position - loop_.At(Wrap(j.at - 1.0f)).position;
+    bool clear = true;
+    for (bl::AIDriver* car : traffic_) {
+      if (!car->gameObject().activeInHierarchy()) continue;
+      const glm::vec2 p = Flat(car->transform().position());
+      const glm::vec2 toCentre = Flat(j.centre) - p;
+      const float dist = glm::length(toCentre);
+      const auto* rb = car->GetComponent<bl::Rigidbody>();
+      const glm::vec2 cv = rb ? Flat(rb->velocity()) : glm::vec2(0.0f);
+      // Cars on this loop going our way are handled by keeping distance.
+      if (glm::dot(cv, along) > 0.7f * glm::length(cv) * glm::length(along)) continue;
+      const float busTime = (toLine + 2.0f * j.half + 2.5f + 2.0f * halfLength_) / std::max(v, 3.0f);
+      const float carSpeed = std::max(glm::length(cv), 0.1f);
+      const bool coming = glm::dot(cv, toCentre) > 0.0f && dist / carSpeed < busTime + 2.0f;
+      if (dist < j.half + 3.0f || (dist < kYieldRadius && coming)) clear = false;
+    }
+    if (!clear) limit = std::min(limit, std::sqrt(2.0f * kDecel * std::max(0.0f, toLine - 0.5f)));
+  }
+  return limit;
+}
+
+float FreeModeAutopilot::ObstacleLimit() const {
+  const bl::Transform& t = bridge_->transform();
+  const glm::vec3 nose = t.position() + t.forward() * (halfLength_ + 0.3f) + glm::vec3(0, 0.6f, 0);
+  bl::RaycastHit hit;
+  if (!bl::Physics::Raycast(nose, t.forward(), hit, 30.0f)) return kCruise;
+  if (!hit.collider || !hit.collider->gameObject().GetComponentInParent<bl::AIDriver>())
+    return kCruise;
+  return std::sqrt(2.0f * kDecel * std::max(0.0f, hit.distance - 7.0f));
+}
+
+float FreeModeAutopilot::BayLimit() const {
+  float v = kCruise;
+  for (const Bay& b : bays_) {
+    if (!b.pending) continue;
+    const float gap = Ahead(s_, b.stop.spot.at);
+    if (gap > loop_.length() * 0.5f) continue;
+    v = std::min(v, std::sqrt(2.0f * kDecel * std::max(0.0f, gap - 0.2f)));
+  }
+  return v;
+}
+
+void FreeModeAutopilot::RefreshBays() {
+  if (refresh_-- > 0) return;
+  refresh_ = kRefreshSteps;
+  const auto live = bl::GameObject::FindObjectsOfType<ParkingPositionScript>();
+  for (Bay& b : bays_) {
+    bool there = false;
+    for (ParkingPositionScript* p : live)
+      if (glm::length(Flat(p->transform().position() - b.stop.spot.position)) < 1.0f) there = true;
+    if (b.pending && !there) ++served_;
+    b.pending = there;
+  }
+}
+
+void FreeModeAutopilot::TapWhenReady(const char* path, float& shownFor, float delay) {
+  bl::GameObject* o = bl::GameObject::FindPath(path);
+  if (!o || !o->activeInHierarchy()) {
+    shownFor = 0.0f;
+    return;
+  }
+  shownFor += bl::Time::unscaledDeltaTime();
+  if (shownFor < delay) return;
+  std::string why;
+  if (!bl::ui::UiAutomation::Tap(*o, &why))
+    bl::LogErrorOnce("autopilot: cannot tap " + std::string(path) + ": " + why);
+  shownFor = 0.0f;
+}
+
+void FreeModeAutopilot::Update() {
+  TapWhenReady("ObjectiveDialog/OkButtonClicked", okShown_, kReadDelay);
+  if (!GameplayScript::isGameStarted || !FindBus()) return;
+  if (!VehicleStandardInput::isneutral) {
+    bl::GameObject* key = bl::GameObject::FindPath("startEngin");
+    if (key && key->activeInHierarchy())
+      TapWhenReady("startEngin", engineShown_, kReadDelay * 0.5f);
+    else
+      bridge_->startEngine();
+  }
+  TapWhenReady("OpenGateButton", doorShown_, kReadDelay);
+}
+
+void FreeModeAutopilot::Steer(float v) {
+  const bl::Transform& t = bridge_->transform();
+  const float lookAhead = std::clamp(5.0f + 0.7f * v, 6.0f, 16.0f);
+  const glm::vec3 aim = loop_.Point(Wrap(s_ + lookAhead), OffsetAt(s_ + lookAhead));
+  const glm::vec3 rear = t.position() + t.forward() * rearAxle_;
+  const glm::vec2 d = Flat(aim - rear);
+  const glm::vec2 fwd = glm::normalize(Flat(t.forward()));
+  const glm::vec2 right{fwd.y, -fwd.x};
+  const float lat = glm::dot(d, right), lon = glm::dot(d, fwd);
+  const float curvature = 2.0f * lat / std::max(1.0f, lat * lat + lon * lon);
+  const float angle = glm::degrees(std::atan(curvature * wheelbase_));
+  const float lock = maxSteer_ * steerFalloff_ / (steerFalloff_ + std::abs(v));
+  bridge_->SetSteerInput(std::clamp(angle / lock, -1.0f, 1.0f));
+}
+
+void FreeModeAutopilot::Pedal(float value, bool hold) {
+  bridge_->SetBrakeInput(hold ? 1.0f : 0.0f);
+  if (value > 0.0f)
+    bridge_->SetRaceInputdown(std::min(value, 1.0f));
+  else if (value < 0.0f)
+    bridge_->SetReverseInputdown(std::min(-value, 1.0f));
+  else
+    bridge_->SetRaceInputup(0.0f);
+}
+
+void FreeModeAutopilot::DriveStep(float v) {
+  RefreshBays();
+  s_ = Locate(bridge_->transform().position(), s_);
+  target_ = std::min({BendLimitAhead(s_), YieldLimit(v), ObstacleLimit(), BayLimit()});
+  Steer(v);
+  if (target_ < 0.3f && v < kStanding) {
+    Pedal(0.0f, true);
+    return;
+  }
+  const float err = target_ - v;
+  if (err > 0.0f)
+    Pedal(0.3f + 0.35f * err, false);
+  else if (err < -0.4f && v > kStanding)
+    Pedal(-(0.1f + 0.3f * -err), false);
+  else
+    Pedal(0.0f, false);
+}
+
+void FreeModeAutopilot::FixedUpdate() {
+  if (!FindBus() || !VehicleStandardInput::isneutral || !GameplayScript::isGameStarted) return;
+  // Locked in a bay: wait for the passengers and the doors.
+  if (body_ && body_->isKinematic()) {
+    Pedal(0.0f, false);
+    bridge_->SetSteerInput(0.0f);
+    return;
+  }
+  DriveStep(bridge_->target->forwardSpeed());
+}
+
+void FreeModeAutopilot::Release() {
+  if (!bridge_) return;
+  bridge_->SetRaceInputup(0.0f);
+  bridge_->SetSteerInput(0.0f);
+  bridge_->SetBrakeInput(0.0f);
+}
+
+void FreeModeAutopilot::OnDisable() {
+  Release();
+}
+
+}  // namespace autopilot
