@@ -5,6 +5,7 @@
 #include "gameplay/SettingsKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Templates.h"
 #include "platform/store/SettingsStore.h"
@@ -37,6 +38,9 @@ void FreeModeScript::Start() {
 
 void FreeModeScript::Update() {
   if (!rig || !chase) return;
+  // The rig's own key still leaves the chase view while the rig stands aside.
+  if (!rig->enabled() && bl::Input::GetKeyDown(rig->changeCameraKey))
+    rig->mode = CameraDefault::Mode::MouseOrbit;
   const bool following = rig->mode == CameraDefault::Mode::SmoothFollow;
   if (chase->enabled() != following) chase->setEnabled(following);
   if (rig->enabled() == following) rig->setEnabled(!following);

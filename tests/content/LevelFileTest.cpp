@@ -78,6 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"syntax.json",
                "syntax.json: not valid JSON: parse error at line 6, column 1: syntax error while "
                "parsing value - unexpected end of input; expected '[', '{', or a literal"},
+        Broken{"free-countdown.json",
+               "free-countdown.json: timeLimit: a free map has no countdown"},
+        Broken{"free-finish.json", "free-finish.json: finish: a free map has no finish"},
+        Broken{"free-counted.json",
+               "free-counted.json: checkpoints[1].kind: a free map has no finish for a counted "
+               "checkpoint to count towards"},
+        Broken{"free-final-stop.json",
+               "free-final-stop.json: stops[1].kind: a free map has no final stop: passengers "
+               "get on at every stop"},
+        Broken{"free-not-a-flag.json",
+               "free-not-a-flag.json: free: expected true or false, found a string \"yes\""},
         Broken{"no-such-file.json",
                "no-such-file.json: cannot open " + kFixtures + "no-such-file.json"}),
     [](const auto& info) {
@@ -101,6 +112,20 @@ TEST(LevelFile, AMinimalLevelReadsIntoWorldPoses) {
   EXPECT_EQ(l.stop->spot.position, glm::vec3(5.25f, 0.0f, 100.0f));
   EXPECT_EQ(l.finish.behaviour, "complete1");
   EXPECT_EQ(l.CountedCheckpoints(), 1);
+}
+
+TEST(LevelFile, AFreeMapHasNoCountdownOrFinishAndAnyNumberOfStops) {
+  const levelfile::ReadResult r = levelfile::ReadLevelFile(kFixtures + "free-minimal.json");
+  ASSERT_TRUE(r.level.has_value()) << r.error;
+  const levelfile::LevelData& d = *r.level;
+  EXPECT_TRUE(d.free);
+  EXPECT_EQ(d.timeLimit, 0.0f);
+  EXPECT_FALSE(d.stop.has_value());
+  EXPECT_FALSE(d.finalStop.has_value());
+  ASSERT_EQ(d.routeStops.size(), 2u);
+  EXPECT_EQ(d.Bays().size(), 2u);
+  EXPECT_EQ(d.routeStops[1].kind, levelfile::StopKind::Intermediate);
+  EXPECT_NEAR(d.routeStops[1].spot.at, 297.0f, 1e-3f);
 }
 
 TEST(LevelFile, StreetsBendTheWayTheirAnglesSay) {

@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ScriptRun{"video_cash.txt", "--ads ready"},
                     ScriptRun{"video_after_leaving.txt", "--ads ready"},
                     ScriptRun{"no_video.txt", "--ads never"}, ScriptRun{"arrows.txt", ""},
-                                         ScriptRun{"back.txt", ""},
-                                         ScriptRun{"select_owned.txt", ""}),
+                    ScriptRun{"back.txt", ""}, ScriptRun{"select_owned.txt", ""},
+                    ScriptRun{"freemode_pause.txt", ""}),
     [](const testing::TestParamInfo<ScriptRun>& i) {
       return std::filesystem::path(i.param.file).stem().string();
     });

@@ -3,12 +3,12 @@
 #include <limits>
 
 #include "common/GameRunFixture.h"
+#include "content/art/SpriteFactory.h"
 #include "content/showroom/ShowroomScene.h"
 #include "frontend/BusSelectionScriptNew.h"
 #include "gameplay/SettingsKeys.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Animator.h"
-#include "content/art/SpriteFactory.h"
 #include "platform/ui/Text.h"
 
 using bl::GameObject;

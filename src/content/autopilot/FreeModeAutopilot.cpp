@@ -180,7 +180,8 @@ float FreeModeAutopilot::YieldLimit(float v) const {
       const glm::vec2 cv = rb ? Flat(rb->velocity()) : glm::vec2(0.0f);
       // Cars on this loop going our way are handled by keeping distance.
       if (glm::dot(cv, along) > 0.7f * glm::length(cv) * glm::length(along)) continue;
-      const float busTime = (toLine + 2.0f * j.half + 2.5f + 2.0f * halfLength_) / std::max(v, 3.0f);
+      const float busTime =
+          (toLine + 2.0f * j.half + 2.5f + 2.0f * halfLength_) / std::max(v, 3.0f);
       const float carSpeed = std::max(glm::length(cv), 0.1f);
       const bool coming = glm::dot(cv, toCentre) > 0.0f && dist / carSpeed < busTime + 2.0f;
       if (dist < j.half + 3.0f || (dist < kYieldRadius && coming)) clear = false;

@@ -1,9 +1,11 @@
 #include "content/freemode/FreeModeLook.h"
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
+#include "content/bus/BusModelCatalog.h"
 #include "content/levelfile/LevelFile.h"
-#include "content/world/LevelBatchBuilder.h"
 #include "content/world/LevelBuilderShapes.h"
 #include "gameplay/GameConstants.h"
 #include "platform/core/GameObject.h"
@@ -22,9 +24,10 @@ namespace freemode {
 namespace {
 
 // Brighter than white: lit by the night's faint light these still read as glowing.
-const glm::vec4 kGlow{4.0f, 3.6f, 2.6f, 1.0f};
-const glm::vec4 kPool{1.9f, 1.7f, 1.25f, 1.0f};
-const glm::vec4 kBeam{3.0f, 2.9f, 2.3f, 0.35f};
+const glm::vec4 kGlow{9.0f, 7.5f, 3.5f, 1.0f};
+const glm::vec4 kPool{3.4f, 2.5f, 0.95f, 1.0f};
+const glm::vec4 kBeam{9.0f, 8.0f, 4.5f, 0.45f};
+const glm::vec4 kLitRoad{6.0f, 5.4f, 3.2f, 0.30f};
 
 template <class F>
 void ForEachBuilt(F&& fn) {
@@ -56,30 +59,45 @@ void Sun(float intensity, glm::vec3 colour, float pitch) {
   });
 }
 
-// A lamp's head glows and throws a pool of light on the road in front of it.
+// A lamp's head glows and throws a pool of light on the road in front of it. These stay out
+// of the static batches, whose vertex colours stop at white: only a shape's own colour can
+// outshine the night's light.
 void LightLamps(const levelfile::LevelData& data, GameObject* world) {
   GameObject* lights = GameObject::Create("StreetLights", world);
   for (const levelfile::Prop& p : data.props) {
     if (p.kind != levelfile::PropKind::Lamp) continue;
-    GameObject* lamp = world_build::Point("StreetLight", lights, p.spot.position,
-                                          {0.0f, p.spot.yaw, 0.0f});
+    GameObject* lamp =
+        world_build::Point("StreetLight", lights, p.spot.position, {0.0f, p.spot.yaw, 0.0f});
     world_build::Shape("Glow", lamp, BuiltinMesh::Box, {0, 5.72f, 1.4f}, {0.42f, 0.12f, 0.66f},
                        kGlow);
     world_build::Shape("Pool", lamp, BuiltinMesh::Cylinder, {0, 0.035f, 2.6f}, {7.0f, 0.02f, 7.0f},
                        kPool);
   }
-  world_build::BatchStaticShapes({lights}, 120.0f);
 }
 
+// The buses' headlights come on, brighter, with the patch of road they light ahead; the
+// headlight button still switches them.
 void Headlights() {
-  ForEachBuilt([](GameObject& o) {
-    if (o.name() != "Headlight") return;
-    o.SetActive(true);
-    bl::ForEachInHierarchy(o, [](GameObject& beam) {
+  std::vector<GameObject*> lamps;
+  ForEachBuilt([&](GameObject& o) {
+    if (o.name() == "Headlight") lamps.push_back(&o);
+  });
+  for (GameObject* lamp : lamps) {
+    bl::ForEachInHierarchy(*lamp, [](GameObject& beam) {
       if (auto* r = beam.GetComponent<bl::MeshRenderer>()) r->color = kBeam;
       return true;
     });
-  });
+    GameObject* bus = lamp->parentObject();
+    const float front =
+        bus ? bus->transform().InverseTransformPoint(lamp->transform().position()).y : 0.0f;
+    // On the road: the bus's origin stands at its rest height above it.
+    const float road = -bus::BusModelSpec::kRestHeight - front + 0.04f;
+    for (const auto& [z, width, length] :
+         {std::tuple{14.0f, 4.2f, 16.0f}, std::tuple{24.0f, 6.0f, 8.0f}})
+      world_build::Shape("LitRoad", lamp, BuiltinMesh::Box, {0.0f, road, z}, {width, 0.02f, length},
+                         kLitRoad);
+    lamp->SetActive(true);
+  }
 }
 
 }  // namespace
@@ -94,7 +112,7 @@ void ApplyEnvironment(Environment e, const levelfile::LevelData& data, GameObjec
     Sun(1.0f, {1.0f, 0.96f, 0.9f}, 50.0f);
     return;
   }
-  Sun(0.22f, {0.55f, 0.65f, 1.0f}, 60.0f);
+  Sun(0.25f, {0.6f, 0.7f, 1.0f}, 60.0f);
   bl::RenderSettings::ambientLight = {0.13f, 0.15f, 0.24f};
   bl::RenderSettings::fog.enabled = true;
   bl::RenderSettings::fog.color = {0.05f, 0.07f, 0.13f};

@@ -72,9 +72,9 @@ Street ReadStreet(const JsonNode& n, const LevelData& data) {
 }
 
 LevelData ReadLevel(const JsonNode& root, const std::string& fileName) {
-  root.ExpectObject({"format", "name", "free", "timeLimit", "spawn", "streets", "buildingRows", "props",
-                     "propRows", "checkpoints", "stops", "finish", "failVolumes", "crashVolumes",
-                     "traffic"});
+  root.ExpectObject({"format", "name", "free", "timeLimit", "spawn", "streets", "buildingRows",
+                     "props", "propRows", "checkpoints", "stops", "finish", "failVolumes",
+                     "crashVolumes", "traffic"});
   const JsonNode format = root.Get("format");
   if (format.Integer() != kFormat)
     format.Fail("this game reads format " + std::to_string(kFormat) + ", found " +

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include "camera/CameraDefault.h"
+#include "camera/SmoothFollow.h"
+#include "common/GameRunFixture.h"
+#include "content/art/SpriteFactory.h"
+#include "content/autopilot/Autopilot.h"
+#include "content/autopilot/FreeModeAutopilot.h"
+#include "content/levelfile/LevelFiles.h"
+#include "content/scenes/GameContent.h"
+#include "gameplay/FreeModeScript.h"
+#include "gameplay/GameConstants.h"
+#include "gameplay/SettingsKeys.h"
+#include "platform/scene/SceneManager.h"
+#include "world/ParkingPositionScript.h"
+
+using bl::GameObject;
+
+namespace {
+
+// Resident memory of this process, in kB.
+long ResidentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Free driving as it ships: every scene registered the way the app does.
+class FreeModeTest : public bl::test::GameRunFixture {
+ protected:
+  void SetUp() override {
+    GameRunFixture::SetUp();
+    levelfile::LevelFiles::SetDirectory("");
+    art::SpriteFactory::RegisterAll();
+    scenes::MakeGameContent().registerAll();
+  }
+  void TearDown() override {
+    std::string why;
+    autopilot::CareerAutopilot(false, why);
+    GameConstants::enviormentNo = 1;
+    GameRunFixture::TearDown();
+  }
+  void Enter(int bus, int environment) {
+    bl::SettingsStore::SetInt(keys::SelectedBus, bus);
+    GameConstants::enviormentNo = environment;
+    ASSERT_TRUE(bl::SceneManager::LoadSceneNow("FreeMode")) << bl::SceneManager::lastError();
+    Step(1);
+  }
+};
+
+TEST_F(FreeModeTest, TheChosenBusIsDrivenAndChasedAndTheCameraButtonStillCycles) {
+  Enter(3, 1);
+  EXPECT_TRUE(Active("Truck3"));
+  EXPECT_FALSE(Active("Truck1"));
+  auto* controller = GameObject::FindObjectOfType<FreeModeScript>();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_NE(controller->chase, nullptr);
+  EXPECT_EQ(controller->chase->followed(), &Obj("Truck3/com").transform());
+  // No countdown: the time board is gone and the clock never ends the drive.
+  EXPECT_FALSE(Active("TimeText"));
+  Tap("ObjectiveDialog/OkButtonClicked");
+  Step(2);
+  EXPECT_TRUE(GameplayScript::isGameStarted);
+  EXPECT_TRUE(controller->chase->enabled());
+  EXPECT_FALSE(controller->rig->enabled());
+  // The rig's views take over from the chase view, and hand it back at the end of the cycle.
+  for (CameraDefault::Mode m :
+       {CameraDefault::Mode::Fixed, CameraDefault::Mode::MouseOrbit, CameraDefault::Mode::Top}) {
+    Tap("CameraButtonClicked");
+    Step(1);
+    EXPECT_EQ(controller->rig->mode, m);
+    EXPECT_TRUE(controller->rig->enabled());
+    EXPECT_FALSE(controller->chase->enabled());
+  }
+  Tap("CameraButtonClicked");
+  Step(1);
+  EXPECT_TRUE(controller->chase->enabled());
+  // The chase view sits behind the bus it follows.
+  Seconds(2.0f);
+  const glm::vec3 bus = Obj("Truck3/com").transform().position();
+  const glm::vec3 cam = Obj("Main Camera").transform().position();
+  EXPECT_NEAR(glm::length(glm::vec2(bus.x - cam.x, bus.z - cam.z)), 16.0f, 0.5f);
+}
+
+TEST_F(FreeModeTest, NightLightsTheLampsAndTheHeadlightsAndDayDoesNot) {
+  Enter(1, 2);
+  EXPECT_TRUE(Active("StreetLights"));
+  EXPECT_TRUE(Active("Truck1/Headlight"));
+  EXPECT_GT(Obj("StreetLights").transform().childCount(), 100);
+  Enter(1, 1);
+  EXPECT_EQ(GameObject::FindPath("StreetLights"), nullptr);
+  EXPECT_FALSE(Active("Truck1/Headlight"));
+  // An environment the game does not have is day.
+  Enter(1, 7);
+  EXPECT_EQ(GameObject::FindPath("StreetLights"), nullptr);
+}
+
+// Ten minutes of game time with the autopilot lapping the ring road: it keeps moving, serves
+// the ring's bays on its first lap, never ends or fails the drive, and memory stays flat.
+TEST_F(FreeModeTest, TenMinutesOfLapsWithTrafficAndStops) {
+  Enter(4, 2);
+  std::string why;
+  ASSERT_TRUE(autopilot::CareerAutopilot(true, why)) << why;
+  Step(1);
+  auto* pilot = GameObject::FindObjectOfType<autopilot::FreeModeAutopilot>();
+  ASSERT_NE(pilot, nullptr);
+  GameObject& bus = Obj("Truck4");
+  long rssAtTwo = 0;
+  float last = pilot->distance();
+  for (int minute = 1; minute <= 10; ++minute) {
+    Seconds(60.0f);
+    const float now = pilot->distance();
+    EXPECT_GT(now - last, 200.0f) << "minute " << minute << ": the bus hardly moved";
+    last = now;
+    EXPECT_GT(bus.transform().up().y, 0.9f) << "minute " << minute << ": the bus is not upright";
+    EXPECT_FALSE(GameplayScript::isGameComplete);
+    EXPECT_FALSE(Active("GameFailDialog"));
+    EXPECT_FALSE(Active("GameCompleteDialog"));
+    if (minute == 2) rssAtTwo = ResidentKb();
+  }
+  EXPECT_GE(pilot->laps(), 2);
+  EXPECT_EQ(pilot->baysServed(), 4);
+  EXPECT_LT(ResidentKb() - rssAtTwo, 8 * 1024) << "resident memory grew";
+}
+
+}  // namespace
