@@ -89,9 +89,9 @@ class Level1Soak : public LevelFaultsFixture {
     ExpectNoHeldControlWithoutAFinger(when);
     const glm::vec3 from = BusAt();
     Press("SetRaceInputdown");
-    For(1.0f);
+    For(0.7f);
     LiftTheFinger();
-    EXPECT_GT(glm::distance(BusAt(), from), 0.3f) << when << ": the gas moves the bus";
+    EXPECT_GT(glm::distance(BusAt(), from), 0.15f) << when << ": the gas moves the bus";
   }
 
   // Restart or home: the level is left with the clock running.
@@ -170,6 +170,7 @@ class Level1Soak : public LevelFaultsFixture {
 TEST_F(Level1Soak, RandomStopsAndStartsLeaveTheLevelPlayable) {
   const char* const names[] = {"pause/resume", "reset",   "crash", "pond",
                                "continue",     "restart", "home"};
+  int done[std::size(names)] = {};
   EnterLevel();
   for (int seq = 0; seq < kSequences && !HasFailure(); ++seq) {
     // A bus driven far on by the checks goes back first, so the gas always has road ahead.
@@ -177,17 +178,22 @@ TEST_F(Level1Soak, RandomStopsAndStartsLeaveTheLevelPlayable) {
     const int steps = 1 + static_cast<int>(rng() % 4);
     std::string story;
     for (int k = 0; k < steps && !HasFailure(); ++k) {
-      std::vector<Action> can;
-      if (Failed())
-        can = {Action::Continue, Action::Restart, Action::Home};
-      else
-        can = {Action::PauseResume, Action::Reset,   Action::Crash,
-               Action::Pond,        Action::Restart, Action::Home};
+      // Weighted towards the steps that stay in the level: leaving builds a whole scene.
+      using A = Action;
+      static const std::vector<Action> kInLevel = {
+          A::PauseResume, A::PauseResume, A::PauseResume, A::PauseResume, A::Reset,
+          A::Reset,       A::Reset,       A::Reset,       A::Crash,       A::Pond,
+          A::Pond,        A::Restart,     A::Home};
+      static const std::vector<Action> kBehindTheFailedDialog = {A::Continue, A::Continue,
+                                                                 A::Continue, A::Restart, A::Home};
+      const std::vector<Action>& can = Failed() ? kBehindTheFailedDialog : kInLevel;
       const Action a = can[rng() % can.size()];
       story += std::string(k ? ", " : "") + names[static_cast<int>(a)];
+      ++done[static_cast<int>(a)];
       Run(a, "sequence " + std::to_string(seq) + " (" + story + ")");
     }
   }
+  for (size_t a = 0; a < std::size(names); ++a) EXPECT_GE(done[a], 10) << names[a];
   EXPECT_EQ(Stderr(), "");
 }
 

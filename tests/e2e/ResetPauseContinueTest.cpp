@@ -1,7 +1,6 @@
 #include <cmath>
 #include <fstream>
 #include <ostream>
-#include <regex>
 #include <sstream>
 
 #include "LevelFaultsFixture.h"
@@ -443,10 +442,11 @@ TEST_F(Level1Faults, TheControlsDocGivesTheChaseDistanceTheLevelUses) {
   ASSERT_TRUE(doc.good());
   std::stringstream text;
   text << doc.rdbuf();
-  std::smatch m;
   const std::string s = text.str();
-  ASSERT_TRUE(std::regex_search(s, m, std::regex(R"(chase \(`SmoothFollow`\) \| (\d+) m behind)")));
-  EXPECT_EQ(std::stof(m[1]),
+  const std::string row = "| chase (`SmoothFollow`) | ";
+  const size_t at = s.find(row);
+  ASSERT_NE(at, std::string::npos) << "no chase row in docs/controls.md";
+  EXPECT_EQ(std::stof(s.substr(at + row.size())),
             Obj("Main Camera").GetComponent<CameraDefault>()->smoothFollowSettings.distance);
 }
 
