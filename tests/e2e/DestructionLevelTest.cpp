@@ -150,5 +150,19 @@ TEST_F(DestructionRun, AWatchedVideoAfterAnEscapeBringsTheTargetBackAndTheLevelC
   EXPECT_EQ(Count(), "1/1");
 }
 
+TEST_F(DestructionRun, NextAfterACompleteLevelPlaysTheFollowingOneInTheSameScene) {
+  Enter(1);
+  Autopilot(true);
+  ASSERT_GT(RunToEnd(1), 0.0f);
+  ASSERT_TRUE(Active("GameCompleteDialog"));
+  Tap("GameCompleteDialog/NextButtonClicked");
+  Step(2);
+  EXPECT_EQ(bl::SceneManager::current()->name(), "DestructionLevels");
+  EXPECT_EQ(Controller().CL, &Obj("LevelsObject/DLevel2"));
+  EXPECT_EQ(Count(), "0/1");
+  EXPECT_NE(Obj("objective").GetComponent<bl::ui::Text>()->text.find("Level 2, the country road"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace e2e
