@@ -112,13 +112,16 @@ void BM_LoadDestructionLevels(benchmark::State& state) {
   SettingsStore::OpenInMemory();
   SettingsStore::SetInt(keys::CurrentMode, 2);
   int failed = 0;
+  double objects = 0.0;
   for (auto _ : state) {
     failed += !SceneManager::LoadSceneNow("DestructionLevels");
     state.PauseTiming();
+    objects = static_cast<double>(SceneManager::current()->objectCount());
     SceneManager::Unload();
     RunState::Reset();
     state.ResumeTiming();
   }
+  state.counters["objects"] = objects;
   if (failed) state.SkipWithError(("the scene did not load: " + SceneManager::lastError()).c_str());
 }
 BENCHMARK(BM_LoadDestructionLevels)->Unit(benchmark::kMillisecond);
