@@ -37,10 +37,12 @@ void Picture(GameObject* card, int mode, int level) {
   std::string sprite;
   std::string note;
   if (IsMode(mode, GameMode::Career)) {
-    if (HasLevelFile(level)) sprite = LevelPhotoSprite(level, 0);
+    const bool built = HasLevelFile(level);
+    if (built) sprite = LevelPhotoSprite(level, 0);
     if (sprite.empty()) {
       sprite = LevelPhotoSprite(1, 0);
-      note = level == 1 ? "" : "NOT BUILT YET";
+      // A new level file gets its picture at the next build.
+      if (level != 1) note = built ? "NO PICTURE YET" : "NOT BUILT YET";
     }
   }
   auto& image = MakeImage("Picture", card, kTopCentre, {0, -12 - kPicture.y * 0.5f}, kPicture,

@@ -29,6 +29,9 @@ MenuFocus& AddMenuFocus(std::function<void()> onBack) {
   auto& ring =
       MakeImage("FocusRing", canvas, kBottomLeft, {0, 0}, {10, 10}, kAccent, "panel-outline");
   ring.raycastTarget = false;
+  // A second line inside the first: one reads too thin on a phone at arm's length.
+  auto& inner = MakeStretched("FocusRingInner", &ring.gameObject(), 5.0f);
+  AddImage(inner.gameObject(), kAccent, "panel-outline").raycastTarget = false;
   ring.gameObject().SetActive(false);
   auto& focus = canvas->AddComponent<MenuFocus>();
   focus.highlight = &ring.gameObject();
