@@ -9,6 +9,7 @@
 #include "content/menus/MenuScenes.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/TestTrackScene.h"
+#include "content/showroom/CarouselScenes.h"
 #include "content/showroom/ShowroomScene.h"
 #include "gameplay/SettingsKeys.h"
 
@@ -33,6 +34,7 @@ bl::app::GameContent MakeGameContent() {
     showroom::RegisterBusSelection();         // "BusSelection"
     balloon::RegisterBalloonScene();          // "BalloonMode 2"
     freemode::RegisterFreeMode();             // "FreeMode"
+    showroom::RegisterCarouselScenes();       // "Garage", "Mainmenu", "CarPark", "Levelmenu"
   };
   c.settingsKeys = keys::Table();
   c.autopilot = autopilot::CareerAutopilot;

@@ -113,6 +113,8 @@ void BuildUi(Script& s) {
              "DRIVE", op(&Script::SelectButtonClicked), "play");
   MakeButton("BackButtonClicked", s.mainMenu, kTopLeft, {130, -90}, glm::vec2(kRoundButton * 0.8f),
              kLeave, "", op(&Script::BackButtonClicked), "arrow-left");
+  MakeButton("GarageButtonClicked", s.mainMenu, kTopLeft, {420, -90}, {360, 130}, kNeutral,
+             "GARAGE", [] { bl::SceneManager::LoadScene("Garage"); });
   s.VideoButton = &MakeButton("VideoButton", s.mainMenu, kBottomLeft, {320, 130}, kWideButton,
                               kReward, "+500", op(&Script::VideoButtonClicked), "video")
                        .gameObject();
