@@ -1,6 +1,7 @@
 // The game binary as a user and the test scripts meet it: exit statuses and messages.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -63,6 +64,20 @@ TEST_F(Binary, MalformedScriptExits2BeforeAnythingRuns) {
   // The first line never ran: the store was not even created with the value.
   r = RunGame(Headless() + " --script '" + Script("expect store UserCash int 0\n") + "'");
   EXPECT_EQ(r.status, 0) << r.output;
+}
+
+// SIGTERM and Ctrl-C once set a flag that a script run never read: it ran on to its end.
+TEST_F(Binary, ATerminatedScriptStopsAndSaysWhere) {
+  const auto start = std::chrono::steady_clock::now();
+  // timeout sends SIGTERM after 2 s, and SIGKILL 20 s later to a game that ignores it.
+  bl::test::GameRun r =
+      RunGame(Headless() + " --script '" + Script("frames 1\nframes 100000000\n") + "'",
+              "timeout -k 20 -s TERM 2");
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(r.status, 124) << "ended by the signal it was sent, not the later kill\n" << r.output;
+  EXPECT_LT(took, std::chrono::seconds(15));
+  EXPECT_NE(r.output.find("script line 2: frames 100000000\n  stopped"), std::string::npos)
+      << r.output;
 }
 
 TEST_F(Binary, StoreWritesSurviveTheRun) {

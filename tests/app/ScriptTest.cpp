@@ -63,7 +63,39 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"frames 99999999999999999999", "frames N"},
                     BadLine{"tilt nan", "tilt X"}, BadLine{"expect", "expect scene|active|"},
                     BadLine{"store pop UserCash", "unknown store command \"pop\""},
-                    BadLine{"print size Bus", "unknown value to print"}));
+                    BadLine{"print size Bus", "unknown value to print"},
+                    // Once read with atoi and stored as 2.
+                    BadLine{"store set SelectedBus int 4294967298", "store set"},
+                    // No such pointer: once accepted and run.
+                    BadLine{"press Button -1", "pointer -1 does not exist"},
+                    BadLine{"release Button 11", "pointer 11 does not exist"},
+                    BadLine{"drag -1 10 10", "pointer -1 does not exist"},
+                    // Once turned into an infinite float and refused as "unknown axis".
+                    BadLine{"axis Horizontal 1e300", "axis NAME VALUE"},
+                    BadLine{"store set BusSpeed float -1e39", "store set"},
+                    BadLine{"tilt 1e300", "tilt X"},
+                    // Once run as 0 frames (a cast out of range).
+                    BadLine{"seconds 1e300", "seconds S"},
+                    BadLine{"seconds 1e30", "more frames than a count holds"},
+                    // Names once found wrong only when the line ran, after the earlier ones.
+                    BadLine{"key Escapee down", "unknown key \"Escapee\""},
+                    BadLine{"axis Sideways 1", "unknown axis \"Sideways\""}));
+
+TEST(ScriptParse, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  const ParsedScript s = ParseScript(
+      "\xEF\xBB\xBF"
+      "frames 3\nkey Return tap\n");
+  ASSERT_TRUE(s.error.empty()) << s.error;
+  ASSERT_EQ(s.commands.size(), 2u);
+  EXPECT_EQ(s.commands[0].form->form, std::string("frames N"));
+  EXPECT_EQ(s.commands[0].numbers[0], 3.0);
+}
+
+TEST(ScriptParse, TheRunsFrameLengthBoundsSeconds) {
+  EXPECT_TRUE(ParseScript("seconds 3e7\n", 1.0f / 60.0f).error.empty());
+  EXPECT_NE(ParseScript("seconds 3e7\n", 0.001f).error.find("line 1: more frames"),
+            std::string::npos);
+}
 
 // Each row of the verb table is reached by a line written in its own form: no row hides
 // behind another with the same name.
@@ -79,6 +111,10 @@ TEST(ScriptVerbTable, EveryFormParsesToItsOwnRow) {
         word = "0.5";
       else if (word.find('|') != std::string::npos)
         word = word.substr(0, word.find('|'));
+      else if (word == "NAME" && line == "key")
+        word = "Escape";
+      else if (word == "NAME" && line == "axis")
+        word = "Horizontal";
       else if (!std::islower(static_cast<unsigned char>(word.front())))
         word = "Word";
       line += (line.empty() ? "" : " ") + word;
@@ -179,6 +215,17 @@ TEST_F(Runner, TimescaleAndHookedCommands) {
   EXPECT_NE(err.str().find("covered by \"Dialog\""), std::string::npos);
   EXPECT_EQ(Run("autopilot on\n", h), 1);
   EXPECT_NE(err.str().find("not available"), std::string::npos);
+}
+
+// A signal or a closed window once left a script running to its end.
+TEST_F(Runner, AStopRequestEndsTheRunAtTheNextFrame) {
+  Load("Yard", [](Scene&) {});
+  AutomationHooks h = Hooks();
+  h.stopRequested = [this] { return frames >= 5; };
+  EXPECT_EQ(Run("frames 2\nseconds 1000000\nframes 7\n", h), 1);
+  EXPECT_EQ(frames, 5);
+  EXPECT_NE(err.str().find("script line 2: seconds 1000000\n  stopped"), std::string::npos)
+      << err.str();
 }
 
 TEST(CommandLineTest, OptionsAndErrors) {

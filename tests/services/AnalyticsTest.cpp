@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -115,6 +117,19 @@ TEST_F(AnalyticsTest, AnUnwritableFileIsReportedOnceAndTheGameGoesOn) {
   EXPECT_NE(err.find("analytics"), std::string::npos) << err;
   EXPECT_NE(err.find("analytics.jsonl"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST_F(AnalyticsTest, AFullDiskIsReportedWithItsReason) {
+  // /dev/full takes the buffered line and refuses it only when it is flushed at close.
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  Analytics::UseFileSink();
+  fs::create_symlink("/dev/full", fs::path(dir_) / "analytics.jsonl");
+  Analytics::SetDataDir(dir_);
+  ::testing::internal::CaptureStderr();
+  Analytics::ProgressionEvent(ProgressionStatus::Start, "one");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(std::strerror(ENOSPC)), std::string::npos) << err;
+  EXPECT_EQ(err.find("Success"), std::string::npos) << err;
 }
 
 TEST_F(AnalyticsTest, WithoutADataFolderNothingIsWrittenAnywhere) {

@@ -56,7 +56,7 @@ int RunApp(const std::vector<std::string>& args, const GameContent& content) {
       std::cerr << "busline: cannot read script \"" << *opt.script << "\"\n";
       return 2;
     }
-    script = ParseScript(text);
+    script = ParseScript(text, opt.dt);
     if (!script.error.empty()) {
       std::cerr << "busline: " << *opt.script << ": " << script.error << "\n";
       return 2;
@@ -104,6 +104,7 @@ int RunApp(const std::vector<std::string>& args, const GameContent& content) {
   if (opt.script) {
     AutomationHooks hooks = MakeAutomationHooks(display, frame);
     hooks.autopilot = content.autopilot;
+    hooks.stopRequested = [&display] { return g_quit || display.quitRequested(); };
     ScriptRunner runner(hooks, opt.dt, std::cout, std::cerr);
     // The first scene has started (its objects have had their first frame) before the
     // script's first line, as after a `scene` command.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "platform/app/ScriptVerbs.h"
@@ -79,7 +80,7 @@ std::string Joined(const std::vector<std::string_view>& words, std::string_view 
 }
 
 // The row a line fits, its numbers read into c; "" when it fits, else what is wrong.
-std::string Match(ScriptCommand& c) {
+std::string Match(ScriptCommand& c, const ScriptContext& context) {
   std::vector<Form> ofVerb;
   for (const ScriptVerb& row : ScriptVerbs()) {
     Form f = SplitForm(row);
@@ -107,7 +108,7 @@ std::string Match(ScriptCommand& c) {
   for (const Form* f : named) {
     if (Fits(*f, c.args, c.numbers)) {
       c.form = f->row;
-      return "";
+      return f->row->check ? f->row->check(c, context) : "";
     }
   }
   c.numbers.clear();
@@ -129,7 +130,9 @@ bool ReadScriptNumber(std::string_view word, bool whole, double& out) {
   }
   double v = 0.0;
   const auto r = std::from_chars(word.data(), end, v);
-  if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v)) return false;
+  // Every such value ends up in a float (an axis, the store, the tilt, a UI point).
+  constexpr double kFloatMax = std::numeric_limits<float>::max();
+  if (r.ec != std::errc() || r.ptr != end || !(std::abs(v) <= kFloatMax)) return false;
   out = v;
   return true;
 }
@@ -169,9 +172,12 @@ bool SplitWords(const std::string& line, std::vector<std::string>& out, std::str
   return true;
 }
 
-ParsedScript ParseScript(const std::string& text) {
+ParsedScript ParseScript(const std::string& text, float dt) {
   ParsedScript r;
-  std::istringstream in(text);
+  const ScriptContext context{dt};
+  // Editors on some systems start a UTF-8 file with a byte-order mark.
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  std::istringstream in(text.starts_with(kBom) ? text.substr(kBom.size()) : text);
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
@@ -188,7 +194,7 @@ ParsedScript ParseScript(const std::string& text) {
     c.source = line;
     c.verb = words[0];
     c.args.assign(words.begin() + 1, words.end());
-    const std::string problem = Match(c);
+    const std::string problem = Match(c, context);
     if (!problem.empty()) {
       r.error = "line " + std::to_string(number) + ": " + problem + ": " + line;
       return r;

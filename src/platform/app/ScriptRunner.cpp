@@ -16,7 +16,13 @@ ScriptRunner::ScriptRunner(AutomationHooks hooks, float dt, std::ostream& out, s
 int ScriptRunner::Run(const ParsedScript& script) {
   size_t linksSaid = StoreLinks::CapturedLinks().size();
   for (const ScriptCommand& c : script.commands) {
-    if (!Execute(c)) return 1;
+    const bool ok = !Stopping() && Execute(c);
+    if (stopped_) {
+      err_ << "script line " << c.line << ": " << c.source
+           << "\n  stopped: the run was asked to end" << std::endl;
+      return 1;
+    }
+    if (!ok) return 1;
     // A link the game opened (captured in a headless run) is said, so a script's reader sees it.
     const auto& links = StoreLinks::CapturedLinks();
     for (; linksSaid < links.size(); ++linksSaid) out_ << "link = " << links[linksSaid] << "\n";
@@ -29,13 +35,20 @@ int ScriptRunner::Run(const ParsedScript& script) {
   return 0;
 }
 
+bool ScriptRunner::Stopping() {
+  if (!stopped_ && hooks_.stopRequested && hooks_.stopRequested()) stopped_ = true;
+  return stopped_;
+}
+
 bool ScriptRunner::Fail(const ScriptCommand& c, const std::string& what) {
+  // A command cut short by a stop is not at fault: Run says where the run stopped.
+  if (stopped_) return false;
   err_ << "script line " << c.line << ": " << c.source << "\n  " << what << std::endl;
   return false;
 }
 
 void ScriptRunner::Frames(long n) {
-  for (long i = 0; i < n; ++i) hooks_.frame(dt_);
+  for (long i = 0; i < n && !Stopping(); ++i) hooks_.frame(dt_);
 }
 
 GameObject* ScriptRunner::Object(const ScriptCommand& c, const std::string& path) {

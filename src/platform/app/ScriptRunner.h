@@ -27,10 +27,14 @@ struct AutomationHooks {
   std::function<bool(bool on, std::string& why)> autopilot;
   std::function<bool(const std::string& file, std::string& why)> screenshot;
   std::function<std::optional<std::string>(GameObject&)> text;
+  // True once the run is asked to end (a signal, the window closed): the script stops at the
+  // next frame.
+  std::function<bool()> stopRequested;
 };
 
 // Runs a parsed script against the game. Returns the process exit status: 0 when every
-// command succeeded, 1 at the first failure (after printing the line and what was found).
+// command succeeded, 1 at the first failure (after printing the line and what was found) or
+// when the run was asked to stop (after saying at which line).
 class ScriptRunner {
  public:
   ScriptRunner(AutomationHooks hooks, float dt, std::ostream& out, std::ostream& err);
@@ -52,7 +56,10 @@ class ScriptRunner {
 
  private:
   AutomationHooks hooks_;
+  bool Stopping();
+
   float dt_;
+  bool stopped_ = false;
   std::ostream& out_;
   std::ostream& err_;
 };

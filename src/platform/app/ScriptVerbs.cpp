@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <iomanip>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <sstream>
 
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
@@ -45,6 +47,19 @@ std::optional<std::string> Label(Runner& r, const Line& c) {
   std::optional<std::string> t = r.hooks().text ? r.hooks().text(*o) : std::nullopt;
   if (!t) r.Fail(c, "\"" + c.args[1] + "\" has no text label");
   return t;
+}
+
+// The pointer a line names at argument i, when it names one.
+std::string CheckPointer(const Line& c, size_t i) {
+  if (i >= c.args.size()) return "";
+  const double p = c.numbers[i];
+  if (p >= 0 && p < Input::kPointerCount) return "";
+  return "pointer " + c.args[i] + " does not exist (0 to " +
+         std::to_string(Input::kPointerCount - 1) + ")";
+}
+
+std::string CheckHeldPointer(const Line& c, const ScriptContext&) {
+  return CheckPointer(c, 1);
 }
 
 // press and release: a held pointer, 0 unless the line names one.
@@ -89,6 +104,12 @@ const ScriptVerb kVerbs[] = {
      [](Runner& r, const Line& c) {
        r.Frames(static_cast<long>(std::ceil(c.numbers[0] / r.dt() - 1e-9)));
        return true;
+     },
+     [](const Line& c, const ScriptContext& context) -> std::string {
+       // As many frames as `frames` can count, at the run's frame length.
+       if (std::ceil(c.numbers[0] / context.dt - 1e-9) <= std::numeric_limits<int>::max())
+         return "";
+       return "more frames than a count holds at " + FormatFloat(context.dt) + " s a frame";
      }},
     {"tap PATH",
      [](Runner& r, const Line& c) {
@@ -97,15 +118,16 @@ const ScriptVerb kVerbs[] = {
        return Hooked(r, c, bool(r.hooks().tap), "tapping",
                      [&](std::string& why) { return r.hooks().tap(*o, why); });
      }},
-    {"press PATH [POINTER]", HoldPointer<&AutomationHooks::press>},
-    {"release PATH [POINTER]", HoldPointer<&AutomationHooks::release>},
+    {"press PATH [POINTER]", HoldPointer<&AutomationHooks::press>, CheckHeldPointer},
+    {"release PATH [POINTER]", HoldPointer<&AutomationHooks::release>, CheckHeldPointer},
     {"drag POINTER X Y",
      [](Runner& r, const Line& c) {
        return Hooked(r, c, bool(r.hooks().drag), "pointer input", [&](std::string& why) {
          const glm::vec2 at(c.numbers[1], c.numbers[2]);
          return r.hooks().drag(static_cast<int>(c.numbers[0]), at, why);
        });
-     }},
+     },
+     [](const Line& c, const ScriptContext&) { return CheckPointer(c, 0); }},
     {"key NAME down|up|tap",
      [](Runner& r, const Line& c) {
        return Hooked(r, c, bool(r.hooks().key), "keyboard input", [&](std::string& why) {
@@ -115,12 +137,21 @@ const ScriptVerb kVerbs[] = {
          r.Frames(1);
          return r.hooks().key(key, false, why);
        });
+     },
+     [](const Line& c, const ScriptContext&) -> std::string {
+       if (KeyFromName(c.args[0])) return "";
+       return "unknown key \"" + c.args[0] + "\" (docs/automation.md lists the key names)";
      }},
     {"axis NAME VALUE",
      [](Runner& r, const Line& c) {
        return Hooked(r, c, bool(r.hooks().axis), "axis input", [&](std::string& why) {
          return r.hooks().axis(c.args[0], static_cast<float>(c.numbers[1]), why);
        });
+     },
+     [](const Line& c, const ScriptContext&) -> std::string {
+       if (Input::IsAxisName(c.args[0])) return "";
+       return "unknown axis \"" + c.args[0] +
+              "\" (Horizontal, Vertical, Jump, Mouse X, Mouse Y, Mouse ScrollWheel)";
      }},
     {"tilt X",
      [](Runner& r, const Line& c) {

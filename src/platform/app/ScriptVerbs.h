@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/app/Script.h"
@@ -17,6 +18,9 @@ struct ScriptVerb {
   const char* form;
   // False after the runner has reported the failure.
   bool (*run)(ScriptRunner& runner, const ScriptCommand& c);
+  // What the form's words alone cannot say (a known key name, a value's range), checked with
+  // the rest of the line before anything runs: "" when good, else what is wrong.
+  std::string (*check)(const ScriptCommand& c, const ScriptContext& context) = nullptr;
 };
 
 // Every command, one row a form.

@@ -17,7 +17,7 @@ enum AxisId { kHorizontal, kVertical, kJump, kMouseX, kMouseY, kScroll, kAxisCou
 constexpr std::array<std::string_view, kAxisCount> kAxisNames = {
     "Horizontal", "Vertical", "Jump", "Mouse X", "Mouse Y", "Mouse ScrollWheel"};
 
-constexpr int kMaxPointers = 11;  // the mouse and ten fingers
+constexpr int kMaxPointers = Input::kPointerCount;
 constexpr int kMaxControllers = 4;
 constexpr float kPointerSensitivity = 0.1f;
 constexpr float kWheelSensitivity = 0.1f;
@@ -370,6 +370,10 @@ void Input::SetPointerSpace(const PointerSpace& space) {
 
 const PointerSpace& Input::pointerSpace() {
   return S().space;
+}
+
+bool Input::IsAxisName(std::string_view name) {
+  return AxisIndex(name) >= 0;
 }
 
 bool Input::SetAxisOverride(std::string_view name, float value) {

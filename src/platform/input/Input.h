@@ -37,6 +37,9 @@ class Input {
   static float GetAxis(std::string_view name);
   // Without the keyboard easing: -1, 0 or 1 from keys.
   static float GetAxisRaw(std::string_view name);
+  static bool IsAxisName(std::string_view name);
+  // Pointer ids run from 0 below this: the mouse and ten fingers.
+  static constexpr int kPointerCount = 11;
   // In g, x to the right of the screen, y up it, z out of it: lying flat reads (0, 0, -1).
   // Desktop stand-in without a sensor: Q tilts left, E tilts right.
   static glm::vec3 acceleration();

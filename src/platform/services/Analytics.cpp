@@ -51,10 +51,16 @@ void Append(const Analytics::Event& e) {
     return;
   }
   const std::string line = Analytics::ToJsonLine(e) + "\n";
+  // A full disk usually shows only when the buffered line is flushed, at fclose: the reason
+  // is whichever call failed first.
+  errno = 0;
   const bool wrote = std::fwrite(line.data(), 1, line.size(), f) == line.size();
-  const int err = errno;
+  int err = errno;
+  errno = 0;
   const bool closed = std::fclose(f) == 0;
-  if (!wrote || !closed) ReportOnce("cannot write " + path + ": " + std::strerror(err));
+  if (wrote) err = errno;
+  if (!wrote || !closed)
+    ReportOnce("cannot write " + path + ": " + (err ? std::strerror(err) : "unknown error"));
 }
 
 }  // namespace
