@@ -40,6 +40,7 @@ const ClipCase kClips[] = {
     {art::clips::kLevelComplete, false, 1.0, 4.0}, {art::clips::kLevelFailed, false, 1.0, 4.0},
     {art::clips::kChime, false, 0.3, 2.0},         {art::clips::kFootsteps, true, 0.5, 2.0},
     {art::clips::kTrain, true, 1.0, 4.0},          {art::clips::kDoor, false, 0.5, 2.0},
+    {art::clips::kBalloonHit, false, 0.2, 1.0},    {art::clips::kShotMiss, false, 0.1, 0.6},
 };
 
 constexpr double kFull = 32768.0;

@@ -19,6 +19,8 @@ const std::vector<Recipe>& Recipes() {
       {c::kFootsteps, MakeFootsteps},
       {c::kTrain, MakeTrain},
       {c::kDoor, MakeDoor},
+      {c::kBalloonHit, MakeBalloonHit},
+      {c::kShotMiss, MakeShotMiss},
   };
   return all;
 }

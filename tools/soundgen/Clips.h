@@ -27,6 +27,9 @@ Buffer MakeDoor();
 Buffer MakeCrash();
 Buffer MakeFootsteps();
 Buffer MakeTrain();
+// Balloon mode's gun.
+Buffer MakeBalloonHit();
+Buffer MakeShotMiss();
 
 const std::vector<Recipe>& Recipes();
 

@@ -17,9 +17,11 @@ inline constexpr char kChime[] = "chime";                   // checkpoint collec
 inline constexpr char kFootsteps[] = "footsteps";           // loop: two steps
 inline constexpr char kTrain[] = "train";                   // loop: rumble and rail joints
 inline constexpr char kDoor[] = "door";                     // pneumatic door hiss and stop
+inline constexpr char kBalloonHit[] = "balloon_hit";        // a splat and a balloon blowing up
+inline constexpr char kShotMiss[] = "shot_miss";            // a shot knocking on something hard
 
-inline constexpr std::array kAll = {kClick, kHorn,      kIndicator,     kEngine,
-                                    kSiren, kCrash,     kLevelComplete, kLevelFailed,
-                                    kChime, kFootsteps, kTrain,         kDoor};
+inline constexpr std::array kAll = {kClick, kHorn,          kIndicator,   kEngine,  kSiren,
+                                    kCrash, kLevelComplete, kLevelFailed, kChime,   kFootsteps,
+                                    kTrain, kDoor,          kBalloonHit,  kShotMiss};
 
 }  // namespace art::clips

@@ -73,7 +73,8 @@ GameObject* BuildGunModel(GameObject* head) {
 
 GameObject* BuildLauncherModel(GameObject* head) {
   GameObject* l = GameObject::Create("LauncherModel", head);
-  l->transform().setLocalPosition({0.26f, -0.26f, 0.5f});
+  l->transform().setLocalPosition({0.2f, -0.2f, 0.72f});
+  l->transform().setLocalScale(glm::vec3(0.55f));
   l->transform().setLocalEulerAngles(kGunTurn);
   Shape("Tube", l, BuiltinMesh::Cylinder, {0.0f, 0.0f, 0.1f}, {0.16f, 0.5f, 0.16f},
         {0.3f, 0.45f, 0.25f, 1.0f}, {90.0f, 0.0f, 0.0f});
@@ -103,9 +104,9 @@ Player BuildPlayer() {
   // Shots leave from the eye along the line of sight, so the crosshair is where they land.
   GameObject* bullet = world_build::Point("Bullet", rig, {0.0f, 0.0f, 0.3f}, {90.0f, 0.0f, 0.0f});
   GameObject* hit = GameObject::Create("Sound", rig);
-  hit->AddComponent<bl::AudioSource>(art::clips::kChime, false, false);
+  hit->AddComponent<bl::AudioSource>(art::clips::kBalloonHit, false, false);
   auto& empty = GameObject::Create("emptysound", rig)
-                    ->AddComponent<bl::AudioSource>(art::clips::kClick, false, false);
+                    ->AddComponent<bl::AudioSource>(art::clips::kShotMiss, false, false);
   p.gun = &rig->AddComponent<raycastFirring>();
   p.gun->Bullet = bullet;
   p.gun->Prefab = kBalloonTemplate;
