@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "content/destruction/LaunchAtSpeed.h"
-#include "content/destruction/OffTheRoad.h"
 #include "content/destruction/RoadLayout.h"
 #include "content/world/LevelBuilderShapes.h"
 #include "platform/core/GameObject.h"
@@ -11,6 +9,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/WheeledVehicle.h"
+#include "world/LaunchAtSpeed.h"
+#include "world/OffTheRoad.h"
 
 using bl::GameObject;
 using bl::gfx::BuiltinMesh;

@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "content/destruction/CatchBlast.h"
-#include "content/destruction/ContinueRestore.h"
 #include "content/destruction/DestructionCars.h"
 #include "content/destruction/DestructionLevels.h"
 #include "content/destruction/DestructionScenery.h"
-#include "content/destruction/PublicTraffic.h"
 #include "content/destruction/RoadLayout.h"
 #include "content/world/LevelBuilderShapes.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "world/CatchBlast.h"
+#include "world/ContinueRestore.h"
 #include "world/DestroyScript.h"
 #include "world/HurdleAnim.h"
+#include "world/PublicTraffic.h"
 #include "world/kineticScript.h"
 
 using bl::GameObject;

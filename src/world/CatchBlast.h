@@ -6,8 +6,6 @@ namespace bl {
 class GameObject;
 }
 
-namespace destruction {
-
 // The scene's binding of the hurdle's explosion: every catch sets it off once, with a flash
 // at the hurdle, so the loose crates and barrels around it fly.
 class CatchBlast : public bl::Behaviour {
@@ -23,5 +21,3 @@ class CatchBlast : public bl::Behaviour {
  private:
   int seen_ = 0;
 };
-
-}  // namespace destruction

@@ -5,8 +5,6 @@ namespace bl {
 class GameObject;
 }
 
-namespace destruction {
-
 // Takes a public car off the road once the fail volume has hidden its body: the car's root
 // goes too, so nothing of it is left driving unseen.
 class OffTheRoad : public bl::Behaviour {
@@ -15,5 +13,3 @@ class OffTheRoad : public bl::Behaviour {
 
   void FixedUpdate() override;
 };
-
-}  // namespace destruction

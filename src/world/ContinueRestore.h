@@ -11,8 +11,6 @@ namespace bl {
 class GameObject;
 }
 
-namespace destruction {
-
 // After a watched continue video, gives the level back its moving parts: the failed sequence
 // froze every target car (released or not), so without this the level could never be
 // finished. Uncaught targets drive again, one that got past the hurdle goes back to its
@@ -35,5 +33,3 @@ class ContinueRestore : public bl::Behaviour {
   std::vector<Pose> starts_;
   bool failShown_ = false;
 };
-
-}  // namespace destruction

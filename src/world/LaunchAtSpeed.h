@@ -1,8 +1,6 @@
 #pragma once
 #include "platform/core/Behaviour.h"
 
-namespace destruction {
-
 // Sends a car off at its cruising speed the first physics step after it is released, so that
 // it comes down the road at the level's pace from the moment it appears.
 class LaunchAtSpeed : public bl::Behaviour {
@@ -15,5 +13,3 @@ class LaunchAtSpeed : public bl::Behaviour {
  private:
   bool pending_ = true;
 };
-
-}  // namespace destruction

@@ -1,12 +1,10 @@
-#include "content/destruction/ContinueRestore.h"
+#include "world/ContinueRestore.h"
 
 #include "gameplay/GameplayScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/WheeledVehicle.h"
-
-namespace destruction {
 
 namespace {
 
@@ -62,5 +60,3 @@ void ContinueRestore::Restore() {
   }
   if (failVolume) failVolume->SetActive(true);
 }
-
-}  // namespace destruction

@@ -8,8 +8,6 @@ namespace bl {
 class GameObject;
 }
 
-namespace destruction {
-
 // Releases a Destruction level's public cars, each a set time after the release of a given
 // target car, so the traffic keeps its place among the targets whatever the targets' own
 // random spacing.
@@ -30,5 +28,3 @@ class PublicTraffic : public bl::Behaviour {
   std::vector<double> releasedAt_;
   std::vector<bool> sent_;
 };
-
-}  // namespace destruction

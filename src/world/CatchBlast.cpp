@@ -1,10 +1,8 @@
-#include "content/destruction/CatchBlast.h"
+#include "world/CatchBlast.h"
 
 #include "gameplay/GameplayScript.h"
 #include "platform/core/GameObject.h"
 #include "world/HurdleAnim.h"
-
-namespace destruction {
 
 void CatchBlast::Start() {
   seen_ = GameplayScript::currentCount;
@@ -28,5 +26,3 @@ void CatchBlast::Update() {
 void CatchBlast::HideFlash() {
   if (flash) flash->SetActive(false);
 }
-
-}  // namespace destruction

@@ -1,9 +1,7 @@
-#include "content/destruction/LaunchAtSpeed.h"
+#include "world/LaunchAtSpeed.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
-
-namespace destruction {
 
 void LaunchAtSpeed::FixedUpdate() {
   if (!pending_) return;
@@ -11,5 +9,3 @@ void LaunchAtSpeed::FixedUpdate() {
   auto* body = GetComponent<bl::Rigidbody>();
   if (body && !body->isKinematic()) body->setVelocity(transform().forward() * speed);
 }
-
-}  // namespace destruction

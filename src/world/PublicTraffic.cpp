@@ -1,10 +1,8 @@
-#include "content/destruction/PublicTraffic.h"
+#include "world/PublicTraffic.h"
 
 #include "gameplay/GameplayScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/Time.h"
-
-namespace destruction {
 
 void PublicTraffic::Update() {
   if (!controller) return;
@@ -22,5 +20,3 @@ void PublicTraffic::Update() {
     e.car->SetActive(true);
   }
 }
-
-}  // namespace destruction
