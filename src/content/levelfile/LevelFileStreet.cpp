@@ -136,11 +136,9 @@ std::vector<glm::vec2> Street::JunctionCentres() const {
 
 float Street::DistanceTo(glm::vec2 point) const {
   float best = std::numeric_limits<float>::infinity();
-  const std::vector<glm::vec3> line = Polyline(0.0f, length_, 0.0f, 1.0f);
-  for (size_t i = 1; i < line.size(); ++i)
-    best = std::min(best,
-                    SegmentDistance(point, {line[i - 1].x, line[i - 1].z}, {line[i].x, line[i].z}));
-  if (line.size() == 1) best = glm::length(point - glm::vec2(line[0].x, line[0].z));
+  for (size_t i = 1; i < centre_.size(); ++i)
+    best = std::min(best, SegmentDistance(point, centre_[i - 1], centre_[i]));
+  if (centre_.size() == 1) best = glm::length(point - centre_[0]);
   return best;
 }
 

@@ -1,0 +1,179 @@
+// Free driving on the town map with all of its traffic and the autopilot lapping the ring:
+// the game logic and physics of a frame (headless), entering the scene, and the drawn frame by
+// day and by night timed in turn with the bare-GL reference frame (`ratio` is the budget
+// figure and must stay at or below 1). Two-core figures come from a second run:
+//   LP_NUM_THREADS=2 bench_freemode_frame --benchmark_filter=w:640
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "ReferenceRatio.h"
+#include "content/art/SpriteFactory.h"
+#include "content/autopilot/Autopilot.h"
+#include "content/levelfile/LevelFiles.h"
+#include "content/scenes/GameContent.h"
+#include "gameplay/GameConstants.h"
+#include "platform/app/FrameDrawer.h"
+#include "platform/audio/AssetPaths.h"
+#include "platform/base/RunState.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/RewardedVideo.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiAutomation.h"
+
+namespace {
+
+using namespace bl;
+constexpr float kDt = 1.0f / 60.0f;
+
+void RegisterOnce() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  SettingsStore::OpenInMemory();
+  Analytics::UseMemorySink();
+  AssetPaths::SetRoot(BUSLINE_ASSET_DIR);
+  levelfile::LevelFiles::SetDirectory("");
+  ui::Canvas::SetScreenSize(1920, 1080);
+  art::SpriteFactory::RegisterAll();
+  scenes::MakeGameContent().registerAll();
+}
+
+// The map in the given environment (1 day, 2 night), driven by the autopilot for `seconds`.
+bool Drive(int environment, float seconds, std::string& why) {
+  RegisterOnce();
+  SceneManager::Unload();
+  RunState::Reset();
+  SettingsStore::SetInt("SelectedBus", 1);
+  GameConstants::enviormentNo = environment;
+  if (!SceneManager::LoadSceneNow("FreeMode")) {
+    why = "FreeMode does not load: " + SceneManager::lastError();
+    return false;
+  }
+  Engine::Frame(kDt);
+  GameObject* ok = GameObject::FindPath("ObjectiveDialog/OkButtonClicked");
+  if (!ok || !ui::UiAutomation::Tap(*ok, &why) || !autopilot::CareerAutopilot(true, why)) {
+    if (why.empty()) why = "FreeMode has no objective OK button";
+    return false;
+  }
+  for (float t = 0.0f; t < seconds; t += kDt) {
+    Engine::Frame(kDt);
+    RewardedVideo::Tick(kDt);
+  }
+  return true;
+}
+
+// Entering free driving, warm: the map file read and checked, the scene and the town built,
+// every object woken. The budget for any scene is 50 ms.
+void BM_LoadFreeMode(benchmark::State& state) {
+  RegisterOnce();
+  GameConstants::enviormentNo = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    SceneManager::LoadSceneNow("FreeMode");
+    state.PauseTiming();
+    SceneManager::Unload();
+    RunState::Reset();
+    state.ResumeTiming();
+  }
+  GameConstants::enviormentNo = 1;
+}
+BENCHMARK(BM_LoadFreeMode)->ArgName("env")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// Of that, reading and checking the map's file.
+void BM_ReadFreeMap(benchmark::State& state) {
+  RegisterOnce();
+  std::string why;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(levelfile::LevelFiles::Load("free-town.json", &why));
+}
+BENCHMARK(BM_ReadFreeMap)->Unit(benchmark::kMillisecond);
+
+// One frame of 1/60 s with the map's traffic: every FixedUpdate (AI drivers, input bridge,
+// autopilot), the physics steps, every Update and LateUpdate, scheduled calls. No drawing.
+void BM_FreeModeFrame(benchmark::State& state) {
+  std::string why;
+  if (!Drive(1, 5.0f, why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  for (auto _ : state) Engine::Frame(kDt);
+  GameObject* traffic = GameObject::FindPath("Traffic");
+  state.counters["cars"] = traffic ? traffic->transform().childCount() : 0;
+  state.counters["objects"] = static_cast<double>(SceneManager::current()->objectCount());
+  SceneManager::Unload();
+}
+BENCHMARK(BM_FreeModeFrame)->Unit(benchmark::kMicrosecond);
+
+struct Gl {
+  std::unique_ptr<gfx::GraphicsDevice> device;
+  std::unique_ptr<gfx::Renderer> renderer;
+  std::unique_ptr<bench::ReferenceWorkload> reference;
+  std::string error;
+  static Gl& Get() {
+    static Gl gl = [] {
+      Gl g;
+      gfx::DeviceOptions o;
+      o.offscreen = true;
+      o.vsync = false;
+      g.device = gfx::GraphicsDevice::Create(o, &g.error);
+      if (!g.device) return g;
+      const std::string font = std::string(BUSLINE_ASSET_DIR) + "/fonts/DejaVuSans.ttf";
+      g.renderer = gfx::Renderer::Create({font, 1024}, &g.error);
+      if (g.renderer) g.reference = bench::ReferenceWorkload::Create(font, &g.error);
+      return g;
+    }();
+    return gl;
+  }
+};
+
+// Args: width, height, environment, seconds of driving. The town is held still while both
+// frames are drawn in turn.
+void BM_FreeModeFrameRatio(benchmark::State& state) {
+  Gl& gl = Gl::Get();
+  if (!gl.device || !gl.renderer || !gl.reference) {
+    state.SkipWithError(("no GL context: " + gl.error).c_str());
+    return;
+  }
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  std::string why;
+  if (!Drive(static_cast<int>(state.range(2)), static_cast<float>(state.range(3)), why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  gl.device->SetSize(w, h);
+  ui::Canvas::SetScreenSize(w, h);
+  gl.device->BeginFrame();
+  app::DrawFrame(*gl.renderer, w, h);
+  gl.device->Present();
+  gl.device->Finish();
+  bench::TimeAgainstReference(state, *gl.device, *gl.reference, w, h, "freemode_ms",
+                              [&](float) { app::DrawFrame(*gl.renderer, w, h); });
+  const gfx::FrameStats& st = gl.renderer->stats();
+  state.counters["draws"] = st.drawCalls;
+  state.counters["instances"] = st.meshInstances;
+  state.counters["culled"] = st.culled;
+  SceneManager::Unload();
+  GameConstants::enviormentNo = 1;
+}
+
+// By day and by night, on the west side of the ring and in the town beyond the first corner.
+void Views(benchmark::internal::Benchmark* b) {
+  for (int size : {1280, 640})
+    for (int env : {1, 2})
+      for (int s : {10, 60}) b->Args({size, size * 9 / 16, env, s});
+}
+
+}  // namespace
+
+BENCHMARK(BM_FreeModeFrameRatio)
+    ->Apply(Views)
+    ->ArgNames({"w", "h", "env", "s"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
