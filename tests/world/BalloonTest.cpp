@@ -10,6 +10,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Animator.h"
+#include "world/BalloonShell.h"
 #include "world/Dummy.h"
 #include "world/Firescript.h"
 #include "world/HandColliderScript.h"
@@ -311,6 +312,59 @@ TEST_F(BalloonTest, TheLauncherPushesItsProjectileAlongItsUpAxis) {
   script.Fire();  // reported, nothing made, no crash
   Step(1);
 }
+
+struct ShellCase {
+  const char* name;
+  bool wallInTheWay;
+};
+
+std::ostream& operator<<(std::ostream& os, const ShellCase& c) {
+  return os << c.name;
+}
+
+class Shell : public BalloonTest, public testing::WithParamInterface<ShellCase> {};
+
+TEST_P(Shell, OnArrivalTiesABalloonToHimOrFallsApartWithTheEmptySound) {
+  bl::Templates::Register("TestBalloonShell", [](bl::Scene&) {
+    auto* s = GameObject::Create("TestBalloonShell");
+    s->AddComponent<bl::SphereCollider>().setRadius(0.15f);
+    auto& rb = s->AddComponent<bl::Rigidbody>();
+    rb.setUseGravity(false);
+    s->AddComponent<BalloonShell>();
+    return s;
+  });
+  Enemy();
+  if (GetParam().wallInTheWay) Wall(kSite + glm::vec3(0.0f, 1.5f, -5.0f));
+  GameObject* launcher = GameObject::Create("Launcher");
+  launcher->transform().setPosition(kSite + glm::vec3(0.0f, 1.2f, -9.0f));
+  launcher->transform().setRotation(bl::EulerToQuat({90.0f, 0.0f, 0.0f}));
+  auto& script = launcher->AddComponent<Firescript>();
+  script.fire = "TestBalloonShell";
+  script.launchvelocity = 1000.0f;  // 20 m/s for the 1 kg shell
+  Step(1);
+  script.Fire();
+  bool hitSound = false, emptySound = false;
+  for (int i = 0; i < 90 && GameObject::Find("TestBalloonShell"); ++i) {
+    Step(1);
+    hitSound = hitSound || HitPlaying();
+    emptySound = emptySound || empty_->isPlaying();
+  }
+  Step(1);
+  EXPECT_EQ(GameObject::Find("TestBalloonShell"), nullptr) << "gone on arrival";
+  const bool wall = GetParam().wallInTheWay;
+  EXPECT_EQ(hitSound, !wall);
+  EXPECT_EQ(emptySound, wall);
+  EXPECT_EQ(Balloons().size(), wall ? 0u : 1u);
+  EXPECT_EQ(Dummies().size(), wall ? 0u : 1u);
+  if (!wall) {
+    // Where it struck him: on his front.
+    EXPECT_NEAR(Balloons()[0]->transform().position().z, kSite.z - 0.3f, 0.25f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrivals, Shell, testing::Values(ShellCase{"OnTheEnemy", false}, ShellCase{"OnAWall", true}),
+    [](const testing::TestParamInfo<ShellCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace world_test
