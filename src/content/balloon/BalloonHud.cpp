@@ -53,6 +53,15 @@ void RemoveDriving(LevelUi& ui) {
   for (const char* name :
        {"ControlsCaption", "ButtonsOptionClicked", "SteeringOptionClicked", "TiltOptionClicked"})
     if (GameObject* o = Below(ui.pauseDialog, name)) o->SetActive(false);
+  // Where the steering options were, how this mode is played.
+  if (GameObject* panel = Below(ui.pauseDialog, "Panel")) {
+    MakeText("HowToPlayCaption", panel, kBottomCentre, {0.0f, 330.0f}, {1200.0f, 60.0f},
+             "HOW TO PLAY", kCaptionSize, kTextDim);
+    MakeText("HowToPlay", panel, kBottomCentre, {0.0f, 190.0f}, {1240.0f, 200.0f},
+             "Drag the screen to aim (arrow keys, WASD or the stick work too). Tap FIRE "
+             "(Space, controller A) to shoot a balloon onto the burglar.",
+             kBodySize);
+  }
   SetText(ui.gameCompleteDialog, "Message", "Up, up and away! The burglar is caught.");
   SetText(ui.gameFailDialog, "Message", "Watch a short video for 50 more seconds");
 }
