@@ -12,8 +12,6 @@ using bl::GameObject;
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
-
 class CarouselTest : public bl::test::GameRunFixture {
  protected:
   // A carousel of `children` vehicles 2 m from its target, which stands at (10, 0, 0).
