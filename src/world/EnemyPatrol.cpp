@@ -5,10 +5,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Animator.h"
 
 void EnemyPatrol::Start() {
   body_ = GetComponent<bl::Rigidbody>();
+  legs_ = GetComponent<bl::Animator>();
   groundY_ = transform().position().y;
+  if (legs_) legs_->SetBool("walk", true);
 }
 
 void EnemyPatrol::FixedUpdate() {
@@ -16,6 +19,7 @@ void EnemyPatrol::FixedUpdate() {
   const glm::vec3 at = body_->position();
   if (at.y > groundY_ + liftedAbove) {
     lifted_ = true;
+    if (legs_) legs_->SetBool("walk", false);
     return;
   }
   const glm::vec3 goal = towardB_ ? pointB : pointA;

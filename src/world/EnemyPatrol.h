@@ -4,11 +4,12 @@
 #include "platform/core/Behaviour.h"
 
 namespace bl {
+class Animator;
 class Rigidbody;
-}
+}  // namespace bl
 
-// Walks the enemy back and forth between two points while he stands on his feet; once the
-// balloons have him off the ground he only kicks the air.
+// Walks the enemy back and forth between two points while he stands on his feet (his
+// animator's "walk" on); once the balloons have him off the ground he stops.
 class EnemyPatrol : public bl::Behaviour {
  public:
   glm::vec3 pointA{0.0f};
@@ -23,6 +24,7 @@ class EnemyPatrol : public bl::Behaviour {
 
  private:
   bl::Rigidbody* body_ = nullptr;
+  bl::Animator* legs_ = nullptr;
   float groundY_ = 0.0f;
   bool towardB_ = true;
   bool lifted_ = false;

@@ -12,6 +12,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/Animator.h"
 #include "world/BalloonShell.h"
 #include "world/Dummy.h"
 #include "world/flying.h"
@@ -105,6 +106,31 @@ GameObject* MakeShell() {
   return s;
 }
 
+// "walk" swings his legs and arms; without it he stands still.
+void AddWalk(GameObject& figure, bl::Transform* const hips[2], bl::Transform* const shoulders[2]) {
+  auto& a = figure.AddComponent<bl::Animator>();
+  auto swing = [](bl::Transform* t, float degrees) {
+    const bl::Pose ahead{glm::vec3(0.0f), {-degrees, 0.0f, 0.0f}, glm::vec3(1.0f)};
+    const bl::Pose behind{glm::vec3(0.0f), {degrees, 0.0f, 0.0f}, glm::vec3(1.0f)};
+    return bl::Animator::Track{t, {ahead, behind, ahead}, false, true, false};
+  };
+  auto rest = [](bl::Transform* t) {
+    return bl::Animator::Track{t, {bl::Pose{}}, false, true, false};
+  };
+  bl::Animator::State idle{"Idle", 0.25f, false, false, bl::Animator::Ease::Smooth, {}};
+  bl::Animator::State walk{"Walk", 0.7f, true, false, bl::Animator::Ease::Linear, {}};
+  for (int i = 0; i < 2; ++i) {
+    // Each arm swings with the opposite leg.
+    const float sign = i == 0 ? 1.0f : -1.0f;
+    idle.tracks.push_back(rest(hips[i]));
+    idle.tracks.push_back(rest(shoulders[i]));
+    walk.tracks.push_back(swing(hips[i], 28.0f * sign));
+    walk.tracks.push_back(swing(shoulders[i], -22.0f * sign));
+  }
+  a.states = {idle, walk};
+  a.transitions = {{"walk", true, "Walk", ""}, {"walk", false, "Idle", ""}};
+}
+
 }  // namespace
 
 void RegisterBalloonTemplates() {
@@ -126,16 +152,25 @@ GameObject* BuildThief(GameObject* parent, glm::vec3 feet, float yaw, float mass
   body.setAngularDrag(20.0f);
 
   const float h = -kHalfHeight;  // the feet, in the figure's own axes
-  for (float side : {-1.0f, 1.0f}) {
-    Shape("Leg", e, BuiltinMesh::Box, {0.12f * side, h + 0.42f, 0.0f}, {0.2f, 0.84f, 0.24f},
-          kTrousers);
-    Shape("Shoe", e, BuiltinMesh::Box, {0.12f * side, h + 0.05f, 0.06f}, {0.22f, 0.1f, 0.34f},
-          kJumperBlack);
-    Shape("Arm", e, BuiltinMesh::Box, {0.3f * side, h + 1.12f, 0.05f}, {0.14f, 0.55f, 0.16f},
+  // Legs hang from the hips and arms from the shoulders, so that they can swing as he walks.
+  bl::Transform* hips[2];
+  bl::Transform* shoulders[2];
+  for (int i = 0; i < 2; ++i) {
+    const float side = i == 0 ? -1.0f : 1.0f;
+    GameObject* hip =
+        world_build::Point(i == 0 ? "LeftHip" : "RightHip", e, {0.12f * side, h + 0.84f, 0.0f});
+    Shape("Leg", hip, BuiltinMesh::Box, {0.0f, -0.42f, 0.0f}, {0.2f, 0.84f, 0.24f}, kTrousers);
+    Shape("Shoe", hip, BuiltinMesh::Box, {0.0f, -0.79f, 0.06f}, {0.22f, 0.1f, 0.34f}, kJumperBlack);
+    GameObject* shoulder = world_build::Point(i == 0 ? "LeftShoulder" : "RightShoulder", e,
+                                              {0.3f * side, h + 1.36f, 0.02f});
+    Shape("Arm", shoulder, BuiltinMesh::Box, {0.0f, -0.26f, 0.03f}, {0.14f, 0.55f, 0.16f},
           kJumperWhite, {-20.0f, 0.0f, 8.0f * side});
-    Shape("Glove", e, BuiltinMesh::Sphere, {0.33f * side, h + 0.85f, 0.15f}, {0.14f, 0.14f, 0.14f},
-          kJumperBlack);
+    Shape("Glove", shoulder, BuiltinMesh::Sphere, {0.03f * side, -0.51f, 0.13f},
+          {0.14f, 0.14f, 0.14f}, kJumperBlack);
+    hips[i] = &hip->transform();
+    shoulders[i] = &shoulder->transform();
   }
+  AddWalk(*e, hips, shoulders);
   Shape("Jumper", e, BuiltinMesh::Box, {0.0f, h + 1.1f, 0.0f}, {0.5f, 0.58f, 0.3f}, kJumperWhite);
   for (int i = 0; i < 3; ++i)
     Shape("Stripe", e, BuiltinMesh::Box, {0.0f, h + 0.9f + 0.17f * i, 0.0f}, {0.52f, 0.07f, 0.32f},
