@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiAutomation.h"
 #include "world/Dummy.h"
@@ -244,8 +245,12 @@ TEST_F(BalloonMode, AMovingEnemyWalksUntilTheBalloonsLiftHim) {
   const float x0 = enemy.transform().position().x;
   Seconds(3.0f);  // he walks while the objective is read
   EXPECT_GT(enemy.transform().position().x, x0 + 2.0f);
+  auto* legs = enemy.GetComponent<bl::Animator>();
+  ASSERT_NE(legs, nullptr);
+  EXPECT_EQ(legs->currentState(), "Walk");
   ASSERT_GT(PlayToTheEnd(), 0.0f);
   EXPECT_TRUE(walk->lifted());
+  EXPECT_EQ(legs->currentState(), "Idle") << "no walking in mid-air";
   EXPECT_TRUE(Active("GameCompleteDialog"));
 }
 
