@@ -5,8 +5,11 @@
 // Two-core figures: LP_NUM_THREADS=2 bench_balloon_frame --benchmark_filter=w:640
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "ReferenceRatio.h"
@@ -27,6 +30,35 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiAutomation.h"
 #include "world/raycastFirring.h"
+
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+// Steady-state frames must not touch the heap: the frame benchmark counts what they take.
+// The replacements are malloc/free underneath; GCC cannot see that they match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  if (g_counting.load(std::memory_order_relaxed)) ++g_allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+  return operator new(n);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -93,14 +125,22 @@ void BM_BalloonFrame(benchmark::State& state) {
     return;
   }
   int frame = 0;
+  long counted = 0, frames = 0;
   for (auto _ : state) {
     if (++frame % kStretchFrames == 0) {
       state.PauseTiming();
       SetUp(balloons, why);
       state.ResumeTiming();
     }
+    g_allocations = 0;
+    g_counting = true;
     Engine::Frame(kDt);
+    g_counting = false;
+    counted += g_allocations;
+    ++frames;
   }
+  state.counters["allocs_per_frame"] =
+      frames ? static_cast<double>(counted) / static_cast<double>(frames) : 0.0;
   state.counters["joints"] =
       static_cast<double>(GameObject::FindObjectsOfType<HingeJoint>().size());
   SceneManager::Unload();
