@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
+#include "platform/services/RewardedVideo.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiAutomation.h"
@@ -113,6 +114,24 @@ TEST_F(BalloonMode, APlayerWhoNeverFiresFailsOnTheClock) {
   EXPECT_EQ(Balloons(), 0u);
   EXPECT_TRUE(Active("handPNG"));
   EXPECT_EQ(OpenLevels(), 1) << "a failed level opens nothing";
+}
+
+TEST_F(BalloonMode, AfterATimeOutTheContinueVideoGivesTimeEnoughToWin) {
+  LoadBalloon(1);
+  Seconds(0.5f);
+  Tap("ObjectiveDialog/OkButtonClicked");
+  ASSERT_GT(RunUntil([&] { return Active("GameFailDialog"); }, Controller().LevelTime + 5.0f),
+            0.0f);
+  Seconds(1.5f);  // the clock stops behind the dialog
+  Tap("GameFailDialog/VideoButtonClicked");
+  Seconds(bl::RewardedVideo::kSeconds + 0.2f);
+  ASSERT_FALSE(Active("GameFailDialog"));
+  EXPECT_TRUE(Active("Fire"));
+  EXPECT_TRUE(Active("LookPad"));
+  EXPECT_GT(Controller().currentTime, 45.0f);
+  ASSERT_GT(PlayToTheEnd(), 0.0f);
+  EXPECT_TRUE(Active("GameCompleteDialog"));
+  EXPECT_EQ(OpenLevels(), 2);
 }
 
 TEST_F(BalloonMode, TheOpenLevelCountGoesToTwoAfterLevelOneAndNoFurtherOnAReplay) {
