@@ -1,6 +1,7 @@
 #include "world/CatchBlast.h"
 
 #include "gameplay/GameplayScript.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "world/HurdleAnim.h"
 
@@ -16,6 +17,7 @@ void CatchBlast::Update() {
   }
   seen_ = GameplayScript::currentCount;
   hurdle->Explosion();
+  if (bang) bang->Play();
   if (flash) {
     flash->SetActive(true);
     CancelInvoke(&CatchBlast::HideFlash);

@@ -150,6 +150,22 @@ TEST_F(DestructionRun, AWatchedVideoAfterAnEscapeBringsTheTargetBackAndTheLevelC
   EXPECT_EQ(Count(), "1/1");
 }
 
+TEST_F(DestructionRun, TheHurdleButtonsActTheMomentTheyArePressed) {
+  Enter(3);
+  PressOk();
+  std::string why;
+  ASSERT_TRUE(bl::ui::UiAutomation::Press(Obj("HurdleBtnUp"), 0, &why)) << why;
+  EXPECT_TRUE(HurdleAnim::isup) << "before the finger lifts";
+  Step(12);
+  EXPECT_FLOAT_EQ(GameObject::FindObjectOfType<HurdleAnim>()->transform().localPosition().y,
+                  HurdleAnim::kRaised);
+  ASSERT_TRUE(bl::ui::UiAutomation::Release(Obj("HurdleBtnUp"), 0, &why)) << why;
+  ASSERT_TRUE(bl::ui::UiAutomation::Press(Obj("HurdleBtnDown"), 0, &why)) << why;
+  EXPECT_TRUE(HurdleAnim::isdown);
+  EXPECT_FALSE(HurdleAnim::isup);
+  ASSERT_TRUE(bl::ui::UiAutomation::Release(Obj("HurdleBtnDown"), 0, &why)) << why;
+}
+
 TEST_F(DestructionRun, NextAfterACompleteLevelPlaysTheFollowingOneInTheSameScene) {
   Enter(1);
   Autopilot(true);

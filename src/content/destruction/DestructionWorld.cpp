@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "content/art/ClipNames.h"
 #include "content/destruction/DestructionCars.h"
 #include "content/destruction/DestructionLevels.h"
 #include "content/destruction/DestructionScenery.h"
 #include "content/destruction/RoadLayout.h"
 #include "content/world/LevelBuilderShapes.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -156,6 +158,7 @@ BuiltLevel BuildLevel(int n, const LevelSpec& spec, GameObject* levels,
   auto& blast = out.level->AddComponent<CatchBlast>();
   blast.hurdle = out.hurdle;
   blast.flash = flash;
+  blast.bang = &roadblock->AddComponent<bl::AudioSource>(art::clips::kCrash, false, false);
   auto& restore = out.level->AddComponent<ContinueRestore>();
   restore.controller = &controller;
   restore.failVolume = out.failVolume;
