@@ -11,7 +11,7 @@ constexpr float kRise = 2.0f;  // units a second of game time
 }
 
 void flying::Awake() {
-  (void)life;
+  (void)life;  // scene data nothing reads
   cube = GetComponent<bl::Rigidbody>();
   if (cube) {
     cube->setMass(5.0f);
