@@ -59,9 +59,13 @@ void HideMarker(const bl::Transform& bay) {
 }
 
 void StartPassengers(const bl::Transform& bay, std::string_view owner) {
-  bl::Transform* group = bay.Find("Characters");
+  StartPassengers(bay, "Characters", owner);
+}
+
+void StartPassengers(const bl::Transform& bay, std::string_view name, std::string_view owner) {
+  bl::Transform* group = bay.Find(name);
   if (!group) {
-    ReportSceneFault(owner, "the bay has no child named 'Characters'");
+    ReportSceneFault(owner, "the bay has no child named '" + std::string(name) + "'");
     return;
   }
   const int n = std::min(kPassengers, group->childCount());

@@ -31,6 +31,8 @@ void LockBuses(const bl::Transform& bay, const std::vector<bl::GameObject*>& bus
 void HideMarker(const bl::Transform& bay);
 // Sets the first three passengers of the bay's "Characters" group walking.
 void StartPassengers(const bl::Transform& bay, std::string_view owner);
+// The same for the bay's child group of another name.
+void StartPassengers(const bl::Transform& bay, std::string_view group, std::string_view owner);
 // The bus was taken out of the parked bay (a reset): the bay waits for it again with its marker
 // shown and the driving camera back, the doors shut, and passengers already on their way stop
 // where they are until the bus parks once more.

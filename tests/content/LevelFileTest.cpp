@@ -89,6 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
                "get on at every stop"},
         Broken{"free-not-a-flag.json",
                "free-not-a-flag.json: free: expected true or false, found a string \"yes\""},
+        Broken{"free-dropoff-in-the-way.json",
+               "free-dropoff-in-the-way.json: stops[0].passengers[2]: with bus 1 this passenger "
+               "walks through where the riders are counted"},
+        Broken{"free-two-riders.json",
+               "free-two-riders.json: stops[0].alighting: a stop lets exactly 3 riders off, "
+               "found 2"},
+        Broken{"alighting-in-a-level.json",
+               "alighting-in-a-level.json: stops[0].alighting: only a free map's stops let "
+               "riders off as well"},
         Broken{"no-such-file.json",
                "no-such-file.json: cannot open " + kFixtures + "no-such-file.json"}),
     [](const auto& info) {
@@ -126,6 +135,8 @@ TEST(LevelFile, AFreeMapHasNoCountdownOrFinishAndAnyNumberOfStops) {
   EXPECT_EQ(d.Bays().size(), 2u);
   EXPECT_EQ(d.routeStops[1].kind, levelfile::StopKind::Intermediate);
   EXPECT_NEAR(d.routeStops[1].spot.at, 297.0f, 1e-3f);
+  EXPECT_EQ(d.routeStops[0].alighting.size(), 3u);
+  EXPECT_TRUE(d.routeStops[1].alighting.empty());
 }
 
 TEST(LevelFile, StreetsBendTheWayTheirAnglesSay) {

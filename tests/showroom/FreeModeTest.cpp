@@ -16,8 +16,9 @@
 #include "gameplay/FreeModeScript.h"
 #include "gameplay/GameConstants.h"
 #include "gameplay/SettingsKeys.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
-#include "world/ParkingPositionScript.h"
+#include "world/RouteStopScript.h"
 
 using bl::GameObject;
 
@@ -101,8 +102,47 @@ TEST_F(FreeModeTest, NightLightsTheLampsAndTheHeadlightsAndDayDoesNot) {
   EXPECT_EQ(GameObject::FindPath("StreetLights"), nullptr);
 }
 
+// The first stop of the ring: riders step off before those waiting get on, then the bus goes.
+TEST_F(FreeModeTest, AtAStopRidersGetOffThenPassengersGetOn) {
+  Enter(2, 1);
+  std::string why;
+  ASSERT_TRUE(autopilot::CareerAutopilot(true, why)) << why;
+  auto stops = GameObject::FindObjectsOfType<RouteStopScript>();
+  ASSERT_EQ(stops.size(), 6u);
+  RouteStopScript* first = nullptr;
+  for (RouteStopScript* s : stops)
+    if (glm::length(s->transform().position() - glm::vec3(-296.0f, 0.0f, -90.0f)) < 5.0f) first = s;
+  ASSERT_NE(first, nullptr);
+  using P = RouteStopScript::Phase;
+  auto until = [&](P phase, float limit) {
+    for (float t = 0.0f; t < limit; t += kDt) {
+      if (first->phase() == phase) return true;
+      Step(1);
+    }
+    return false;
+  };
+  ASSERT_TRUE(until(P::Parked, 40.0f));
+  EXPECT_TRUE(Obj("Truck2").GetComponent<bl::Rigidbody>()->isKinematic());
+  EXPECT_FALSE(first->Riders->activeSelf());
+  ASSERT_TRUE(until(P::Alighting, 5.0f));
+  EXPECT_TRUE(first->Riders->activeSelf());
+  EXPECT_FALSE(first->Boarding->activeSelf());
+  ASSERT_TRUE(until(P::Boarding, 30.0f));
+  // Every rider reached the pavement and was counted; only now does the door count.
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Active("Riders/Rider:" + std::to_string(i)));
+  EXPECT_TRUE(first->Boarding->activeSelf());
+  EXPECT_TRUE(Active("RouteStop/Characters/Passenger:0"));
+  ASSERT_TRUE(until(P::Served, 30.0f));
+  EXPECT_FALSE(Obj("Truck2").GetComponent<bl::Rigidbody>()->isKinematic());
+  // The other stops still wait for the bus.
+  for (RouteStopScript* s : stops) {
+    if (s == first) continue;
+    EXPECT_EQ(s->phase(), P::Waiting);
+  }
+}
+
 // Ten minutes of game time with the autopilot lapping the ring road: it keeps moving, serves
-// the ring's bays on its first lap, never ends or fails the drive, and memory stays flat.
+// the ring's stops lap after lap, never ends or fails the drive, and memory stays flat.
 TEST_F(FreeModeTest, TenMinutesOfLapsWithTrafficAndStops) {
   Enter(4, 2);
   std::string why;
@@ -124,8 +164,9 @@ TEST_F(FreeModeTest, TenMinutesOfLapsWithTrafficAndStops) {
     EXPECT_FALSE(Active("GameCompleteDialog"));
     if (minute == 2) rssAtTwo = ResidentKb();
   }
-  EXPECT_GE(pilot->laps(), 2);
-  EXPECT_EQ(pilot->baysServed(), 4);
+  EXPECT_GE(pilot->laps(), 1);
+  // The ring's four stops on the first lap, and again once they have new passengers.
+  EXPECT_GE(pilot->baysServed(), 5);
   EXPECT_LT(ResidentKb() - rssAtTwo, 8 * 1024) << "resident memory grew";
 }
 

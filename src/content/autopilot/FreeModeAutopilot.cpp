@@ -19,7 +19,7 @@
 #include "platform/ui/UiAutomation.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/BusVehicle.h"
-#include "world/ParkingPositionScript.h"
+#include "world/RouteStopScript.h"
 
 namespace autopilot {
 
@@ -215,11 +215,13 @@ float FreeModeAutopilot::BayLimit() const {
 void FreeModeAutopilot::RefreshBays() {
   if (refresh_-- > 0) return;
   refresh_ = kRefreshSteps;
-  const auto live = bl::GameObject::FindObjectsOfType<ParkingPositionScript>();
+  const auto live = bl::GameObject::FindObjectsOfType<RouteStopScript>();
   for (Bay& b : bays_) {
     bool there = false;
-    for (ParkingPositionScript* p : live)
-      if (glm::length(Flat(p->transform().position() - b.stop.spot.position)) < 1.0f) there = true;
+    for (RouteStopScript* p : live)
+      if (p->phase() != RouteStopScript::Phase::Served &&
+          glm::length(Flat(p->transform().position() - b.stop.spot.position)) < 1.0f)
+        there = true;
     if (b.pending && !there) ++served_;
     b.pending = there;
   }

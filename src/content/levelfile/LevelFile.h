@@ -53,6 +53,8 @@ struct Stop {
   float width = 3.5f;
   // Intermediate: where the three passengers wait. Final: where the three walk to.
   std::vector<glm::vec2> passengers;
+  // A free map's stop may let three riders off first: where they walk to.
+  std::vector<glm::vec2> alighting;
 };
 
 struct Volume {

@@ -114,6 +114,16 @@ void CheckArrivals(const JsonNode& field, const Stop& stop) {
   }
 }
 
+// The riders' counting volume must not catch those waiting to get on, standing or walking.
+void CheckDropOffClear(const JsonNode& field, const Stop& stop, const Stop& off) {
+  const WalkBox end = EndBox(off);
+  for (int m = 1; m <= bus::BusModelSpec::kCount; ++m)
+    for (int i = 0; i < 3; ++i)
+      if (ArrivalSeconds(BoardingPath(stop, i, bus::BusModel(m)), end) >= 0.0f)
+        field.At(static_cast<size_t>(i))
+            .Fail(Fmt("with bus %d this passenger walks through where the riders are counted", m));
+}
+
 void CheckStops(const JsonNode& root, const LevelData& data) {
   if (!root.Has("stops")) return;
   const JsonNode stops = root.Get("stops");
@@ -123,6 +133,11 @@ void CheckStops(const JsonNode& root, const LevelData& data) {
     const Stop& stop = data.free ? data.routeStops[i] : isFinal ? *data.finalStop : *data.stop;
     CheckBay(n.Get("at"), stop, data);
     CheckArrivals(n.Get("passengers"), stop);
+    if (!stop.alighting.empty()) {
+      const Stop off = DropOff(stop);
+      CheckArrivals(n.Get("alighting"), off);
+      CheckDropOffClear(n.Get("passengers"), stop, off);
+    }
   }
   if (data.finalStop && !data.stop)
     stops.Fail("a final stop is switched on by an intermediate stop; this level has none");

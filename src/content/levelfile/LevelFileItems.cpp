@@ -151,7 +151,7 @@ void ReadCheckpoints(const JsonNode& list, LevelData& data) {
 void ReadStops(const JsonNode& list, LevelData& data) {
   for (size_t i = 0; i < list.Size(); ++i) {
     const JsonNode n = list.At(i);
-    n.ExpectObject({"kind", "street", "at", "length", "passengers"});
+    n.ExpectObject({"kind", "street", "at", "length", "passengers", "alighting"});
     Stop s;
     const JsonNode kindField = n.Get("kind");
     const std::string kind = OneOf(kindField, {"intermediate", "final"}, "stop");
@@ -182,6 +182,23 @@ void ReadStops(const JsonNode& list, LevelData& data) {
         p.Fail(buf);
       }
       s.passengers.push_back(at2);
+    }
+    if (auto off = n.Find("alighting")) {
+      if (!data.free) off->Fail("only a free map's stops let riders off as well");
+      if (off->Size() != 3)
+        off->Fail("a stop lets exactly 3 riders off, found " + std::to_string(off->Size()));
+      const float maxX = kKerbX + Street::kKerbWidth + street.pavement;
+      for (size_t k = 0; k < off->Size(); ++k) {
+        const JsonNode p = off->At(k);
+        const glm::vec2 at2 = p.Vec2();
+        if (at2.x < 3.5f || at2.x > maxX) {
+          char buf[120];
+          std::snprintf(buf, sizeof buf, "a rider walks to the pavement: x from 3.5 to %.1f",
+                        static_cast<double>(maxX));
+          p.Fail(buf);
+        }
+        s.alighting.push_back(at2);
+      }
     }
     if (data.free)
       data.routeStops.push_back(s);

@@ -58,6 +58,14 @@ WalkBox EndBox(const Stop& stop) {
   return b;
 }
 
+Stop DropOff(const Stop& stop) {
+  Stop off = stop;
+  off.kind = StopKind::Final;
+  off.passengers = stop.alighting;
+  off.alighting.clear();
+  return off;
+}
+
 float ArrivalSeconds(const std::vector<glm::vec2>& path, const WalkBox& box) {
   if (path.empty()) return -1.0f;
   if (Touches(path.front(), box)) return 0.0f;

@@ -39,6 +39,10 @@ std::vector<glm::vec2> AlightingPath(const Stop& stop, int passenger, const bus:
 // The volume where the walks end: round all three spots.
 WalkBox EndBox(const Stop& stop);
 
+// The riders getting off at a stop that also takes passengers on, as a final stop of their
+// own: its points are the stop's `alighting` ones.
+Stop DropOff(const Stop& stop);
+
 // Seconds from the start of a walk until the passenger's body first touches the box; a
 // negative value when it never does.
 float ArrivalSeconds(const std::vector<glm::vec2>& path, const WalkBox& box);

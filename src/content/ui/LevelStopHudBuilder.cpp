@@ -9,6 +9,7 @@
 #include "platform/ui/SpriteCanvas.h"
 #include "platform/ui/Text.h"
 #include "world/ParkingPositionScript.h"
+#include "world/RouteStopScript.h"
 
 using bl::GameObject;
 using glm::vec2;
@@ -80,6 +81,9 @@ LevelStopHud BuildLevelStopHud(GameObject* hud) {
       [] {
         if (auto* bay = GameObject::FindObjectOfType<ParkingPositionScript>())
           bay->DoorOpenButtonClicked();
+        // A free map's stops: only the one holding the bus opens.
+        for (auto* stop : GameObject::FindObjectsOfType<RouteStopScript>())
+          stop->DoorOpenButtonClicked();
       },
       "door");
   gate.gameObject().SetActive(false);

@@ -22,6 +22,7 @@
 #include "world/ParkingPositionScript.h"
 #include "world/PassengerEndPosition.h"
 #include "world/PassengerEndPositionFinalPosition.h"
+#include "world/RouteStopScript.h"
 
 using bl::GameObject;
 using bl::gfx::BuiltinMesh;
@@ -225,6 +226,36 @@ GameObject* BuildFinal(int number, const levelfile::Stop& stop, const LevelBuild
   return bay;
 }
 
+// A free map's stop: riders hidden in the bus step out first, then those waiting get on.
+void BuildRouteStop(const levelfile::Stop& stop, const LevelBuilderSceneRefs& refs,
+                    GameObject* parent) {
+  GameObject* bay = Bay("RouteStop", parent, stop);
+  GameObject* group = GameObject::Create("Characters", bay);
+  const bus::BusModelSpec& bus = bus::BusModel(refs.selectedBus);
+  for (int i = 0; i < 3; ++i)
+    Passenger("Passenger:" + std::to_string(i), group, i,
+              ToWorld(stop, levelfile::BoardingPath(stop, i, bus)));
+  GameObject* door = CountingVolume("PassengerEndPosition", bay, stop, levelfile::DoorBox(bus));
+  door->AddComponent<PassengerEndPosition>().cha = refs.cha;
+  // Off until the riders are out: they walk through the door too.
+  door->SetActive(false);
+
+  auto& s = bay->AddComponent<RouteStopScript>();
+  WireBay(s, bay, group, stop, refs);
+  s.OpenGateButton = refs.openGateButton;
+  s.Boarding = door;
+  s.Riders = GameObject::Create("Riders", bay);
+  if (!stop.alighting.empty()) {
+    const levelfile::Stop off = levelfile::DropOff(stop);
+    for (int i = 0; i < 3; ++i)
+      Passenger("Rider:" + std::to_string(i), s.Riders, i + 3,
+                ToWorld(off, levelfile::AlightingPath(off, i, bus)));
+    CountingVolume("PassengerEndPositionFinalPosition", bay, off, levelfile::EndBox(off))
+        ->AddComponent<PassengerEndPositionFinalPosition>();
+  }
+  s.Riders->SetActive(false);
+}
+
 }  // namespace
 
 void BuildStops(const levelfile::LevelData& data, const LevelBuilderSceneRefs& refs,
@@ -240,10 +271,10 @@ void BuildStops(const levelfile::LevelData& data, const LevelBuilderSceneRefs& r
     Decor(*data.stop, stops);
     BuildIntermediate(*data.stop, refs, stops, finals);
   }
-  // A free map's stops switch on no final stop: each takes its passengers and is done.
+  // A free map's stops let riders off and passengers on, and switch on no final stop.
   for (const levelfile::Stop& stop : data.routeStops) {
     Decor(stop, stops);
-    BuildIntermediate(stop, refs, stops, finals);
+    BuildRouteStop(stop, refs, stops);
   }
 }
 
