@@ -1,8 +1,14 @@
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "CareerFixture.h"
 #include "content/autopilot/DestructionAutopilot.h"
 #include "content/destruction/DestructionLevels.h"
+#include "content/levelfile/DestructionFile.h"
+#include "content/levelfile/LevelFiles.h"
 #include "gameplay/SettingsKeys.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Rigidbody.h"
@@ -18,6 +24,15 @@ using bl::GameObject;
 
 class DestructionRun : public CareerFixture {
  protected:
+  // Level n as its file has it.
+  const destruction::LevelSpec& Spec(int n) {
+    std::string why;
+    if (!table_) table_ = destruction::LoadLevels(&why);
+    EXPECT_NE(table_, nullptr) << why;
+    if (!table_) throw std::runtime_error(why);
+    return (*table_)[static_cast<size_t>(n - 1)];
+  }
+  std::shared_ptr<const destruction::LevelTable> table_;
   void Enter(int level) {
     bl::SettingsStore::SetInt(keys::CurrentMode, 2);
     bl::SettingsStore::SetInt(keys::CurrentLevelKey(2), level);
@@ -28,7 +43,7 @@ class DestructionRun : public CareerFixture {
   }
   bool Ended() { return Active("GameCompleteDialog") || Active("GameFailDialog"); }
   float RunToEnd(int level) {
-    return RunUntil([&] { return Ended(); }, destruction::Level(level).seconds + 10.0f);
+    return RunUntil([&] { return Ended(); }, Spec(level).seconds + 10.0f);
   }
   std::string Count() { return Obj("CountText").GetComponent<bl::ui::Text>()->text; }
   GameObject& Target(int i) { return Obj(LevelPath() + "/Target:" + std::to_string(i)); }
@@ -69,10 +84,10 @@ TEST_P(EveryLevel, TheAutopilotCatchesEveryGetawayCarAndCompletesIt) {
         if (atEnd.empty() && Controller().endUnderway()) atEnd = Road();
         return Ended();
       },
-      destruction::Level(level).seconds + 10.0f);
+      Spec(level).seconds + 10.0f);
   ASSERT_GT(took, 0.0f) << "level " << level << " did not end";
   EXPECT_TRUE(Active("GameCompleteDialog")) << "level " << level << " ended in a fail:\n" << atEnd;
-  const int need = static_cast<int>(destruction::Level(level).targetLanes.size());
+  const int need = destruction::TargetsOf(level);
   EXPECT_EQ(Count(), std::to_string(need) + "/" + std::to_string(need));
   EXPECT_EQ(GameplayScript::currentCount, GameplayScript::totalcount);
   // The cars it caught stopped: the last stands at the hurdle, no longer driven.
@@ -178,6 +193,35 @@ TEST_F(DestructionRun, NextAfterACompleteLevelPlaysTheFollowingOneInTheSameScene
   EXPECT_EQ(Count(), "0/1");
   EXPECT_NE(Obj("objective").GetComponent<bl::ui::Text>()->text.find("Level 2, the country road"),
             std::string::npos);
+}
+
+TEST_F(DestructionRun, ABrokenLevelFileKeepsThePlayerOutAndSaysWhatIsWrong) {
+  namespace fs = std::filesystem;
+  const fs::path dir =
+      fs::temp_directory_path() / ("busline-destruction-levels-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  for (int n = 1; n <= destruction::kLevelCount; ++n) {
+    const std::string name = levelfile::DestructionFileName(n);
+    fs::copy_file(std::string(BUSLINE_SOURCE_DIR) + "/assets/levels/" + name, dir / name,
+                  fs::copy_options::overwrite_existing);
+  }
+  {
+    std::ofstream spoilt(dir / "destruction-07.json");
+    spoilt << R"({"format": 1, "name": "x", "place": "desert", "speed": 15, "lanes": 3,
+                 "seconds": 80, "targets": []})";
+  }
+  levelfile::LevelFiles::SetDirectory(dir.string());
+  ASSERT_TRUE(bl::SceneManager::LoadSceneNow("MainMenu"));
+  bl::SettingsStore::SetInt(keys::CurrentMode, 2);
+  bl::SettingsStore::SetInt(keys::CurrentLevelKey(2), 2);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(bl::SceneManager::LoadSceneNow("DestructionLevels"));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(bl::SceneManager::activeSceneName(), "MainMenu");
+  EXPECT_NE(said.find("destruction-07.json: lanes: expected a whole number from 1 to 2"),
+            std::string::npos)
+      << said;
+  fs::remove_all(dir);
 }
 
 }  // namespace

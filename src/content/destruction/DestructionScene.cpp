@@ -1,5 +1,7 @@
 #include "content/destruction/DestructionScene.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "camera/CameraDefault.h"
@@ -76,17 +78,17 @@ std::string Objective(const LevelSpec& s, int level) {
 }  // namespace
 
 bool BuildDestructionScene() {
-  for (int n = 1; n <= kLevelCount; ++n) {
-    const std::string fault = CheckLevel(Level(n), n);
-    if (!fault.empty()) {
-      bl::LogError(fault);
-      return false;
-    }
+  // 0. The ten level files, read and checked before anything is made.
+  std::string why;
+  const std::shared_ptr<const LevelTable> table = LoadLevels(&why);
+  if (!table) {
+    bl::LogError(why);
+    return false;
   }
   // The countdown and objective of the level about to be played (the controller picks the
   // level object itself when it starts).
-  const int stored = StoredLevel();
-  const LevelSpec& now = Level(stored);
+  const int stored = std::clamp(StoredLevel(), 1, kLevelCount);
+  const LevelSpec& now = (*table)[static_cast<size_t>(stored - 1)];
 
   // 1. The controller.
   GameplayScript& controller = scenes::AddGameplayController(now.seconds);
@@ -109,7 +111,8 @@ bool BuildDestructionScene() {
 
   // 5. The ten levels, inactive until the controller picks one.
   GameObject* levels = GameObject::Create("LevelsObject");
-  for (int n = 1; n <= kLevelCount; ++n) BuildLevel(n, Level(n), levels, controller);
+  for (int n = 1; n <= kLevelCount; ++n)
+    BuildLevel(n, (*table)[static_cast<size_t>(n - 1)], levels, controller);
   controller.LevelsObject = levels;
 
   // 6. The player's bus in the lay-by, with every driving control, and the autopilot.

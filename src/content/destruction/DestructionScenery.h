@@ -1,4 +1,5 @@
 #pragma once
+#include "content/destruction/DestructionLevels.h"
 
 namespace bl {
 class GameObject;
@@ -6,7 +7,6 @@ class GameObject;
 
 namespace destruction {
 
-struct LevelSpec;
 struct RoadLayout;
 
 // The ground (tagged "ground", coloured for the place), the road with its markings and

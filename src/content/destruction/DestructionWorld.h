@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "content/destruction/DestructionLevels.h"
+
 class GameplayScript;
 class HurdleAnim;
 namespace bl {
@@ -8,8 +10,6 @@ class GameObject;
 }
 
 namespace destruction {
-
-struct LevelSpec;
 
 // What one level object holds that the rest of the scene wires up.
 struct BuiltLevel {

@@ -166,31 +166,44 @@ class DuplicateFields {
   std::string error_;
 };
 
-std::string BaseName(const std::string& path) {
-  const size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
-ReadResult ReadLevelText(const std::string& text, const std::string& fileName) {
-  ReadResult r;
-  nlohmann::json json;
+bool ParseLevelJson(const std::string& text, const std::string& fileName, nlohmann::json& out,
+                    std::string& error) {
   DuplicateFields duplicates;
   try {
-    json = nlohmann::json::parse(text, std::ref(duplicates));
+    out = nlohmann::json::parse(text, std::ref(duplicates));
   } catch (const nlohmann::json::parse_error& e) {
     // "[json.exception.parse_error.101] parse error at line 3, column 7: ..." reads better
     // from "parse error" on.
     const std::string what = e.what();
     const size_t at = what.find("parse error");
-    r.error = fileName + ": not valid JSON: " + (at == std::string::npos ? what : what.substr(at));
-    return r;
+    error = fileName + ": not valid JSON: " + (at == std::string::npos ? what : what.substr(at));
+    return false;
   }
   if (!duplicates.duplicate().empty()) {
-    r.error = fileName + ": " + duplicates.duplicate() + ": given twice";
-    return r;
+    error = fileName + ": " + duplicates.duplicate() + ": given twice";
+    return false;
   }
+  return true;
+}
+
+bool ReadTextFile(const std::string& path, std::string& text, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = BaseName(path) + ": cannot open " + path;
+    return false;
+  }
+  std::ostringstream s;
+  s << in.rdbuf();
+  text = s.str();
+  return true;
+}
+
+ReadResult ReadLevelText(const std::string& text, const std::string& fileName) {
+  ReadResult r;
+  nlohmann::json json;
+  if (!ParseLevelJson(text, fileName, json, r.error)) return r;
   try {
     r.level = ReadLevel(JsonNode(json, ""), fileName);
   } catch (const LevelFileError& e) {
@@ -200,16 +213,15 @@ ReadResult ReadLevelText(const std::string& text, const std::string& fileName) {
 }
 
 ReadResult ReadLevelFile(const std::string& path) {
-  const std::string name = BaseName(path);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    ReadResult r;
-    r.error = name + ": cannot open " + path;
-    return r;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ReadLevelText(text.str(), name);
+  std::string text;
+  ReadResult r;
+  if (!ReadTextFile(path, text, r.error)) return r;
+  return ReadLevelText(text, BaseName(path));
+}
+
+std::string BaseName(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace levelfile

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "content/levelfile/LevelFile.h"
@@ -18,5 +19,14 @@ struct ReadResult {
 ReadResult ReadLevelText(const std::string& text, const std::string& fileName);
 // Reads a file from disk; messages name it by its file name.
 ReadResult ReadLevelFile(const std::string& path);
+
+// What every kind of level file shares. Parses JSON, refusing a field given twice in one
+// object; false with "<file>: ..." in error when the text is no good.
+bool ParseLevelJson(const std::string& text, const std::string& fileName, nlohmann::json& out,
+                    std::string& error);
+// The whole of a file; false with "<file>: cannot open <path>" when it cannot be read.
+bool ReadTextFile(const std::string& path, std::string& text, std::string& error);
+// "career-01.json" of ".../levels/career-01.json".
+std::string BaseName(const std::string& path);
 
 }  // namespace levelfile
