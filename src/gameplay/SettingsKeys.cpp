@@ -53,7 +53,8 @@ bl::KeyTable Table() {
   t.Add(VehicleSelected, KeyDefault::Int(VehicleSelectedDefault));
   t.Add(ShowRateDialog, KeyDefault::Int(ShowRateDialogDefault));
   t.Add(AlreadyRated, KeyDefault::Int(AlreadyRatedDefault));
-  t.Add(BusSpeed, KeyDefault::Float(BusSpeedDefault));
+  // Written at every physics step: kept in memory, never in the file.
+  t.AddInMemory(BusSpeed, KeyDefault::Float(BusSpeedDefault));
   for (GameMode mode : kGameModes) {
     t.Add(CurrentLevelKey(mode), KeyDefault::Int(CurrentLevelDefault));
     t.Add(TotalLevelsKey(mode), KeyDefault::Int(TotalLevelsDefault(mode)));

@@ -60,5 +60,30 @@ TEST_F(KeyTableStoreTest, TheHandedInTableGivesTheDefaultsUntilReplaced) {
   EXPECT_EQ(SettingsStore::DefaultFor("Lives"), std::nullopt);
 }
 
+TEST_F(KeyTableStoreTest, InMemoryKeysAreReadBackButNeverWritten) {
+  KeyTable t = SmallTable();
+  t.AddInMemory("Speed", KeyDefault::Float(0.0f));
+  EXPECT_TRUE(t.IsInMemory("Speed"));
+  EXPECT_FALSE(t.IsInMemory("Lives"));
+  EXPECT_EQ(t.Find("Speed"), KeyDefault::Float(0.0f));
+  SettingsStore::SetKeyTable(t);
+  TempDir tmp;
+  ASSERT_TRUE(SettingsStore::Open(tmp.path()));
+  for (int step = 1; step <= 100; ++step) {
+    SettingsStore::SetFloat("Speed", 0.25f * static_cast<float>(step));
+    EXPECT_EQ(SettingsStore::PendingCount(), 0) << "nothing to write at step " << step;
+    SettingsStore::CommitFrame();
+  }
+  EXPECT_FLOAT_EQ(SettingsStore::GetFloat("Speed", -1.0f), 25.0f) << "the live value";
+  SettingsStore::SetInt("Lives", 2);
+  EXPECT_EQ(SettingsStore::PendingCount(), 1) << "the game's other keys are saved as before";
+  SettingsStore::Close();
+  ASSERT_TRUE(SettingsStore::Open(tmp.path()));
+  EXPECT_EQ(SettingsStore::GetInt("Lives", 0), 2);
+  EXPECT_FALSE(SettingsStore::HasKey("Speed")) << "a new run starts from the default";
+  SettingsStore::Close();
+  SettingsStore::SetKeyTable({});
+}
+
 }  // namespace
 }  // namespace bl::test

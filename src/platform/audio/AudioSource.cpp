@@ -7,6 +7,15 @@
 
 namespace bl {
 
+AudioSource::AudioSource(std::string clipName, bool looping, bool playWhenEnabled)
+    : clip(std::move(clipName)), loop(looping), playOnAwake(playWhenEnabled) {
+  if (!clip.empty()) AudioDevice::Preload(clip);
+}
+
+void AudioSource::Awake() {
+  if (!clip.empty()) AudioDevice::Preload(clip);
+}
+
 void AudioSource::Play() {
   if (!enabled() || !gameObject().activeInHierarchy()) return;
   AudioDevice::Stop(voice_);

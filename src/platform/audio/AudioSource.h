@@ -9,7 +9,8 @@ namespace bl {
 // A sound on a scene object. An enabled source with playOnAwake starts its clip each time
 // it is enabled (so an enabled looping source plays and a disabled one is silent); Play()
 // starts it from the beginning. Disabling the source, deactivating or destroying its object
-// stops it.
+// stops it. The clip is loaded when the source is made (and again when its object wakes, for
+// a clip named later), so that playing it in the level never reads a file.
 class AudioSource : public Component {
  public:
   std::string clip;  // <asset dir>/sounds/<clip>.wav
@@ -17,8 +18,7 @@ class AudioSource : public Component {
   bool playOnAwake = true;
 
   AudioSource() = default;
-  explicit AudioSource(std::string clipName, bool looping = false, bool playWhenEnabled = true)
-      : clip(std::move(clipName)), loop(looping), playOnAwake(playWhenEnabled) {}
+  explicit AudioSource(std::string clipName, bool looping = false, bool playWhenEnabled = true);
 
   // Does nothing on a disabled source or an inactive object.
   void Play();
@@ -32,6 +32,7 @@ class AudioSource : public Component {
   void setPitch(float p);
   float pitch() const { return pitch_; }
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

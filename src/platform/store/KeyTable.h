@@ -23,12 +23,17 @@ class KeyTable {
  public:
   // A key added twice keeps its last type and default.
   void Add(std::string_view key, KeyDefault def);
+  // A key whose value changes every step (a speed): read and written like any other, but kept
+  // in memory only, so that it never costs a write to the file.
+  void AddInMemory(std::string_view key, KeyDefault def);
+  bool IsInMemory(std::string_view key) const;
   // Nothing for a key not in the table.
   std::optional<KeyDefault> Find(std::string_view key) const;
   size_t size() const { return entries_.size(); }
 
  private:
   std::vector<std::pair<std::string, KeyDefault>> entries_;
+  std::vector<std::string> inMemory_;
 };
 
 }  // namespace bl

@@ -18,8 +18,8 @@
 // Instead a background thread with its own connection runs a passive checkpoint whenever
 // the log passes kCheckpointPages, and when asked at scene load (Checkpoint()); Close()
 // runs the last one itself. A commit therefore only appends to the log: no fsync, and it
-// survives the process being killed. Without the thread the log of a long drive (the bus
-// speed is written every frame) would grow by megabytes a minute.
+// survives the process being killed. Without the thread the log of a long session of
+// commits would grow by megabytes an hour.
 
 namespace bl {
 namespace {
@@ -57,7 +57,7 @@ State& S() {
 }
 
 void MarkDirty(Map::value_type& kv) {
-  if (kv.second.dirty) return;
+  if (kv.second.dirty || S().keyTable.IsInMemory(kv.first)) return;
   kv.second.dirty = true;
   S().dirty.push_back(&kv);
 }

@@ -9,7 +9,8 @@ namespace bl {
 
 // The game's persistent key-value settings: int and float values by exact text key.
 // Reads and writes go to memory at once; CommitFrame() writes the keys changed in this frame
-// to <dataDir>/settings.db in one transaction. Main thread only.
+// to <dataDir>/settings.db in one transaction (all but the key table's in-memory keys, which
+// are never written). Main thread only.
 //
 // Until Open() or OpenInMemory() is called the store is empty and in memory only.
 class SettingsStore {

@@ -85,10 +85,18 @@ const std::vector<Canvas*>& Canvas::DrawOrder() {
   order.clear();
   for (Canvas* c : Live())
     if (RootOf(c->gameObject()) == c) order.push_back(c);
-  std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
+  // An insertion sort: stable like std::stable_sort, but with no temporary buffer taken from
+  // the heap every frame (a scene has a handful of root canvases).
+  auto before = [](const Canvas* a, const Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return HierarchyBefore(a->gameObject(), b->gameObject());
-  });
+  };
+  for (size_t i = 1; i < order.size(); ++i) {
+    Canvas* c = order[i];
+    size_t j = i;
+    for (; j > 0 && before(c, order[j - 1]); --j) order[j] = order[j - 1];
+    order[j] = c;
+  }
   return order;
 }
 

@@ -135,6 +135,9 @@ void MeshPass::Release() {
 }
 
 void MeshPass::Upload(const std::vector<MeshInstance>& all, const std::vector<uint32_t>& order) {
+  // Room for every instance of the frame at once, so a view that sees more of the scene than
+  // the last one does not grow the buffer again mid-level.
+  if (scratch_.capacity() < all.size()) scratch_.reserve(all.size() + all.size() / 2);
   scratch_.resize(order.size());
   for (size_t i = 0; i < order.size(); ++i) {
     GpuInstance& g = scratch_[i];
