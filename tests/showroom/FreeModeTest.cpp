@@ -89,14 +89,19 @@ TEST_F(FreeModeTest, TheChosenBusIsDrivenAndChasedAndTheCameraButtonStillCycles)
   EXPECT_NEAR(glm::length(glm::vec2(bus.x - cam.x, bus.z - cam.z)), 16.0f, 0.5f);
 }
 
-TEST_F(FreeModeTest, NightLightsTheLampsAndTheHeadlightsAndDayDoesNot) {
+TEST_F(FreeModeTest, NightLightsTheLampsAndTheHeadlightsAndEmptiesTheRoadsAndDayDoesNot) {
   Enter(1, 2);
   EXPECT_TRUE(Active("StreetLights"));
   EXPECT_TRUE(Active("Truck1/Headlight"));
   EXPECT_GT(Obj("StreetLights").transform().childCount(), 100);
+  const int nightCars = Obj("Traffic").transform().childCount();
   Enter(1, 1);
   EXPECT_EQ(GameObject::FindPath("StreetLights"), nullptr);
   EXPECT_FALSE(Active("Truck1/Headlight"));
+  // Quieter roads at night: half the cars of every route, one at least.
+  const int dayCars = Obj("Traffic").transform().childCount();
+  EXPECT_EQ(dayCars, 25);
+  EXPECT_EQ(nightCars, 15);
   // An environment the game does not have is day.
   Enter(1, 7);
   EXPECT_EQ(GameObject::FindPath("StreetLights"), nullptr);

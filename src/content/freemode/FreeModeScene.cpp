@@ -1,5 +1,6 @@
 #include "content/freemode/FreeModeScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "camera/CameraDefault.h"
@@ -75,8 +76,13 @@ GameObject* BuildMap() {
     bl::LogError(why);
     return nullptr;
   }
-  GameObject* world = world_build::BuildLevelWorld(*data, "FreeModeWorld");
-  ApplyEnvironment(ChosenEnvironment(), *data, world);
+  const Environment look = ChosenEnvironment();
+  // The roads are quieter at night: half the cars of every route, one at least.
+  levelfile::LevelData town = *data;
+  if (look == Environment::Night)
+    for (levelfile::TrafficRoute& r : town.traffic) r.cars = std::max(1, (r.cars + 1) / 2);
+  GameObject* world = world_build::BuildLevelWorld(town, "FreeModeWorld");
+  ApplyEnvironment(look, town, world);
   return world;
 }
 
