@@ -98,6 +98,49 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"alighting-in-a-level.json",
                "alighting-in-a-level.json: stops[0].alighting: only a free map's stops let "
                "riders off as well"},
+        // Once a piece of no length: NaN positions and an invisible world.
+        Broken{"sliver-bend.json",
+               "sliver-bend.json: streets[0].pieces[1].angle: a bend of 1.4013e-45 degrees is 0 m "
+               "long; "
+               "a piece is at least 1 m"},
+        // Once minutes of loading.
+        Broken{"huge-bend.json",
+               "huge-bend.json: streets[0].pieces[1].radius: expected a number from 0 to 2000, "
+               "found 1e+06"},
+        // Once a row that never filled, until memory ran out.
+        Broken{"thin-building.json",
+               "thin-building.json: buildingRows[0].width[0]: expected a number from 3 to 100, "
+               "found 1e-07"},
+        // Once 2,000 cars at 48 ms a frame.
+        Broken{"crowded-traffic.json",
+               "crowded-traffic.json: traffic[1].cars: the routes hold 200 cars together; a level "
+               "has at most 100"},
+        // Once an exception naming neither file nor field.
+        Broken{"overflow.json", "overflow.json: timeLimit: number overflow parsing '1e400'"},
+        // Each once accepted.
+        Broken{
+            "spawn-far-offset.json",
+            "spawn-far-offset.json: spawn.offset: expected a number from -100 to 100, found 5000"},
+        Broken{"spawn-off-road.json",
+               "spawn-off-road.json: spawn: the bus would start off the road, at (40.0, 10.0)"},
+        Broken{
+            "spawn-underground.json",
+            "spawn-underground.json: spawn.position[1]: expected a number from 0 to 2, found -3"},
+        Broken{
+            "spawn-in-the-sky.json",
+            "spawn-in-the-sky.json: spawn.position[1]: expected a number from -5 to 50, found 500"},
+        Broken{"checkpoint-far-away.json",
+               "checkpoint-far-away.json: checkpoints[0].position[0]: expected a number from -5000 "
+               "to 5000, found 1e+06"},
+        Broken{"checkpoint-off-road.json",
+               "checkpoint-off-road.json: checkpoints[0]: a checkpoint stands on a road; this one "
+               "is at (60.0, 50.0)"},
+        Broken{"wide-fail-volume.json",
+               "wide-fail-volume.json: failVolumes[0].size[0]: expected a number from 0.1 to 200, "
+               "found 1e+06"},
+        Broken{"prop-off-the-ground.json",
+               "prop-off-the-ground.json: props[0]: (3000.0, 3000.0) is off the level's ground, "
+               "which reaches 450 m from the centre"},
         Broken{"no-such-file.json",
                "no-such-file.json: cannot open " + kFixtures + "no-such-file.json"}),
     [](const auto& info) {

@@ -176,6 +176,31 @@ void CheckProps(const JsonNode& root, const LevelData& data) {
   }
 }
 
+// Everything placed by position stands on the level's ground.
+void CheckOnGround(const JsonNode& root, const LevelData& data) {
+  const float ground = data.GroundHalfSize();
+  const auto check = [&](const Spot& s, const JsonNode& field) {
+    if (std::abs(s.position.x) <= ground && std::abs(s.position.z) <= ground) return;
+    field.Fail(Fmt("(%.1f, %.1f) is off the level's ground, which reaches %.0f m from the centre",
+                   static_cast<double>(s.position.x), static_cast<double>(s.position.z),
+                   static_cast<double>(ground)));
+  };
+  check(data.spawn, root.Get("spawn"));
+  if (!data.free) check(data.finish.spot, root.Get("finish"));
+  if (root.Has("props")) {
+    const JsonNode props = root.Get("props");
+    for (size_t i = 0; i < props.Size(); ++i)
+      check(data.props[data.props.size() - props.Size() + i].spot, props.At(i));
+  }
+  if (root.Has("checkpoints"))
+    for (size_t i = 0; i < data.checkpoints.size(); ++i)
+      check(data.checkpoints[i].spot, root.Get("checkpoints").At(i));
+  for (size_t i = 0; i < data.failVolumes.size(); ++i)
+    check(data.failVolumes[i].spot, root.Get("failVolumes").At(i));
+  for (size_t i = 0; i < data.crashVolumes.size(); ++i)
+    check(data.crashVolumes[i].spot, root.Get("crashVolumes").At(i));
+}
+
 }  // namespace
 
 // Whether a ground point falls on a street (kerb to kerb) or in a bay.
@@ -208,6 +233,7 @@ void CheckLevel(const JsonNode& root, const LevelData& data) {
   CheckStops(root, data);
   CheckBuildings(root, data);
   CheckProps(root, data);
+  CheckOnGround(root, data);
 }
 
 }  // namespace levelfile

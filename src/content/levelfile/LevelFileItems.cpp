@@ -1,8 +1,10 @@
 #include "content/levelfile/LevelFileItems.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
+#include "content/levelfile/LevelFileLimits.h"
 #include "content/levelfile/LevelFileSpot.h"
 #include "content/levelfile/LevelFileStops.h"
 
@@ -63,6 +65,15 @@ std::string OneOf(const JsonNode& n, std::initializer_list<const char*> allowed,
   n.Fail(std::string("unknown ") + what + " \"" + v + "\" (expected " + list + ")");
 }
 
+// Each side of a volume, within what a level needs.
+glm::vec3 VolumeSize(const JsonNode& size) {
+  if (!size.raw().is_array() || size.raw().size() != 3) size.Vec3();  // says what is wrong
+  glm::vec3 v;
+  for (int i = 0; i < 3; ++i)
+    v[i] = size.At(static_cast<size_t>(i)).NumberIn(limits::kVolumeLow, limits::kVolumeHigh);
+  return v;
+}
+
 }  // namespace
 
 void ReadBuildingRows(const JsonNode& rows, LevelData& data) {
@@ -73,10 +84,16 @@ void ReadBuildingRows(const JsonNode& rows, LevelData& data) {
     const Street& street = StreetNamed(n.Get("street"), data);
     const glm::vec2 span = Span(n, street);
     const std::vector<float> sides = Sides(n.Get("side"));
-    const float setback = n.PositiveOr("setback", street.OuterOffset() + 1.0f);
-    const glm::vec2 width = n.Has("width") ? n.Get("width").Range() : glm::vec2(10.0f, 18.0f);
-    const glm::vec2 height = n.Has("height") ? n.Get("height").Range() : glm::vec2(6.0f, 20.0f);
-    const glm::vec2 depth = n.Has("depth") ? n.Get("depth").Range() : glm::vec2(10.0f, 16.0f);
+    const float setback = n.Has("setback") ? n.Get("setback").NumberIn(0.1f, limits::kSetback)
+                                           : street.OuterOffset() + 1.0f;
+    using limits::kBuildingHigh, limits::kBuildingLow;
+    const glm::vec2 width = n.Has("width") ? n.Get("width").RangeIn(kBuildingLow, kBuildingHigh)
+                                           : glm::vec2(10.0f, 18.0f);
+    const glm::vec2 height = n.Has("height")
+                                 ? n.Get("height").RangeIn(2.0f, limits::kBuildingTallest)
+                                 : glm::vec2(6.0f, 20.0f);
+    const glm::vec2 depth = n.Has("depth") ? n.Get("depth").RangeIn(kBuildingLow, kBuildingHigh)
+                                           : glm::vec2(10.0f, 16.0f);
     const float gap = n.Has("gap") ? n.Get("gap").NumberIn(0.0f, 100.0f) : 3.0f;
     const int seed = n.Has("seed") ? n.Get("seed").Integer() : static_cast<int>(i) + 1;
     for (float side : sides) {
@@ -91,6 +108,8 @@ void ReadBuildingRows(const JsonNode& rows, LevelData& data) {
         b.size = {w, dice.In(height), dice.In(depth)};
         b.style = static_cast<int>(dice.Next() * 1000.0f);
         b.row = static_cast<int>(i);
+        if (data.buildings.size() >= static_cast<size_t>(limits::kBuildings))
+          n.Fail("more than " + std::to_string(limits::kBuildings) + " buildings in the level");
         data.buildings.push_back(b);
         d += w + gap;
       }
@@ -99,7 +118,7 @@ void ReadBuildingRows(const JsonNode& rows, LevelData& data) {
 }
 
 void ReadProps(const JsonNode& props, LevelData& data) {
-  for (size_t i = 0; i < props.Size(); ++i) {
+  for (size_t i = 0; i < props.SizeAtMost(limits::kProps, "props"); ++i) {
     const JsonNode n = props.At(i);
     n.ExpectObject({"kind", "street", "at", "offset", "yaw", "position"});
     Prop p;
@@ -118,20 +137,23 @@ void ReadPropRows(const JsonNode& rows, LevelData& data) {
     const glm::vec2 span = Span(n, street);
     const JsonNode spacingField = n.Get("spacing");
     const float spacing = spacingField.NumberIn(1.0f, 1000.0f);
-    const float offset = n.PositiveOr("offset", street.KerbOffset() + Street::kKerbWidth + 0.8f);
+    const float offset = n.Has("offset") ? n.Get("offset").NumberIn(0.1f, limits::kOffset)
+                                         : street.KerbOffset() + Street::kKerbWidth + 0.8f;
     for (float side : Sides(n.Get("side")))
       for (float d = span.x; d <= span.y + 1e-3f; d += spacing) {
         const Spot spot = SpotOnStreet(street, d, side * offset, side > 0 ? -90.0f : 90.0f);
         // A row pauses where a junction or a bay takes the pavement.
         std::string which;
-        if (!OnRoad({spot.position.x, spot.position.z}, data, &which, kPropClearance))
-          data.props.push_back({kind, spot});
+        if (OnRoad({spot.position.x, spot.position.z}, data, &which, kPropClearance)) continue;
+        if (data.props.size() >= static_cast<size_t>(limits::kProps))
+          n.Fail("more than " + std::to_string(limits::kProps) + " props in the level");
+        data.props.push_back({kind, spot});
       }
   }
 }
 
 void ReadCheckpoints(const JsonNode& list, LevelData& data) {
-  for (size_t i = 0; i < list.Size(); ++i) {
+  for (size_t i = 0; i < list.SizeAtMost(limits::kCheckpoints, "checkpoints"); ++i) {
     const JsonNode n = list.At(i);
     n.ExpectObject({"kind", "street", "at", "offset", "yaw", "position"});
     Checkpoint c;
@@ -144,6 +166,13 @@ void ReadCheckpoints(const JsonNode& list, LevelData& data) {
     if (data.free && c.kind == CheckpointKind::Counted)
       n.Get("kind").Fail("a free map has no finish for a counted checkpoint to count towards");
     c.spot = ReadSpot(n, data, lane);
+    std::string which;
+    if (!OnRoad({c.spot.position.x, c.spot.position.z}, data, &which, 0.0f)) {
+      char buf[120];
+      std::snprintf(buf, sizeof buf, "a checkpoint stands on a road; this one is at (%.1f, %.1f)",
+                    static_cast<double>(c.spot.position.x), static_cast<double>(c.spot.position.z));
+      n.Fail(buf);
+    }
     data.checkpoints.push_back(c);
   }
 }
@@ -175,6 +204,7 @@ void ReadStops(const JsonNode& list, LevelData& data) {
       // On the pavement, clear of the kerb.
       const float minX = kind == "final" ? 3.5f : 2.8f;
       const float maxX = kKerbX + Street::kKerbWidth + street.pavement;
+      if (std::abs(at2.y) > 100.0f) p.At(1).NumberIn(-100.0f, 100.0f);
       if (at2.x < minX || at2.x > maxX) {
         char buf[120];
         std::snprintf(buf, sizeof buf, "a passenger stands on the pavement: x from %.1f to %.1f",
@@ -191,6 +221,7 @@ void ReadStops(const JsonNode& list, LevelData& data) {
       for (size_t k = 0; k < off->Size(); ++k) {
         const JsonNode p = off->At(k);
         const glm::vec2 at2 = p.Vec2();
+        if (std::abs(at2.y) > 100.0f) p.At(1).NumberIn(-100.0f, 100.0f);
         if (at2.x < 3.5f || at2.x > maxX) {
           char buf[120];
           std::snprintf(buf, sizeof buf, "a rider walks to the pavement: x from 3.5 to %.1f",
@@ -216,14 +247,13 @@ Volume ReadFinish(const JsonNode& n, const LevelData& data) {
                       "finish");
   v.spot = ReadSpot(n, data);
   const Street* street = data.FindStreet(v.spot.street);
-  v.size = n.Has("size") ? n.Get("size").Vec3()
+  v.size = n.Has("size") ? VolumeSize(n.Get("size"))
                          : glm::vec3(street ? 2.0f * street->KerbOffset() : 10.0f, 5.0f, 3.0f);
-  if (v.size.x <= 0 || v.size.y <= 0 || v.size.z <= 0) n.Get("size").Fail("sizes are above 0");
   return v;
 }
 
 void ReadVolumes(const JsonNode& list, bool crash, LevelData& data) {
-  for (size_t i = 0; i < list.Size(); ++i) {
+  for (size_t i = 0; i < list.SizeAtMost(limits::kVolumes, "volumes"); ++i) {
     const JsonNode n = list.At(i);
     n.ExpectObject({"behaviour", "street", "at", "offset", "yaw", "position", "size", "dressing"});
     Volume v;
@@ -232,9 +262,7 @@ void ReadVolumes(const JsonNode& list, bool crash, LevelData& data) {
                                 {"ColliderHandler", "ColliderForGameOver", "GameFailedScript2"},
                                 "fail volume");
     v.spot = ReadSpot(n, data);
-    const JsonNode size = n.Get("size");
-    v.size = size.Vec3();
-    if (v.size.x <= 0 || v.size.y <= 0 || v.size.z <= 0) size.Fail("sizes are above 0");
+    v.size = VolumeSize(n.Get("size"));
     if (auto d = n.Find("dressing"))
       v.dressing = OneOf(*d, {"water", "roadworks", "none"}, "dressing");
     (crash ? data.crashVolumes : data.failVolumes).push_back(v);
@@ -242,6 +270,7 @@ void ReadVolumes(const JsonNode& list, bool crash, LevelData& data) {
 }
 
 void ReadTraffic(const JsonNode& list, LevelData& data) {
+  int cars = 0;
   for (size_t i = 0; i < list.Size(); ++i) {
     const JsonNode n = list.At(i);
     n.ExpectObject({"street", "direction", "cars", "speed"});
@@ -249,7 +278,12 @@ void ReadTraffic(const JsonNode& list, LevelData& data) {
     t.street = StreetNamed(n.Get("street"), data).name;
     if (auto d = n.Find("direction"))
       t.forward = OneOf(*d, {"forward", "backward"}, "direction") == "forward";
-    t.cars = n.Get("cars").IntegerIn(1, 100);
+    const JsonNode carsField = n.Get("cars");
+    t.cars = carsField.IntegerIn(1, limits::kTrafficCars);
+    cars += t.cars;
+    if (cars > limits::kTrafficCars)
+      carsField.Fail("the routes hold " + std::to_string(cars) +
+                     " cars together; a level has at most " + std::to_string(limits::kTrafficCars));
     if (auto s = n.Find("speed")) t.speed = s->NumberIn(5.0f, 120.0f) / 3.6f;
     data.traffic.push_back(t);
   }

@@ -145,6 +145,24 @@ glm::vec2 JsonNode::Range() const {
   return r;
 }
 
+glm::vec2 JsonNode::RangeIn(float min, float max) const {
+  if (value_->is_number()) {
+    const float v = NumberIn(min, max);
+    return {v, v};
+  }
+  if (!value_->is_array() || value_->size() != 2) WrongType("[low, high] or a number");
+  const glm::vec2 r{At(0).NumberIn(min, max), At(1).NumberIn(min, max)};
+  if (r.x > r.y) Fail("the low end " + FormatNumber(r.x) + " is above the high end");
+  return r;
+}
+
+size_t JsonNode::SizeAtMost(size_t most, const char* what) const {
+  const size_t n = Size();
+  if (n > most)
+    Fail("at most " + std::to_string(most) + " " + what + ", found " + std::to_string(n));
+  return n;
+}
+
 float JsonNode::NumberOr(const char* key, float fallback) const {
   auto n = Find(key);
   return n ? n->Number() : fallback;

@@ -57,6 +57,10 @@ class JsonNode {
   glm::vec3 Vec3() const;
   // [lo, hi] with lo <= hi, or a single number for both.
   glm::vec2 Range() const;
+  // The same, within min..max.
+  glm::vec2 RangeIn(float min, float max) const;
+  // An array of at most `most` entries.
+  size_t SizeAtMost(size_t most, const char* what) const;
 
   float NumberOr(const char* key, float fallback) const;
   float PositiveOr(const char* key, float fallback) const;

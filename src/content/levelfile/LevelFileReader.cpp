@@ -1,5 +1,6 @@
 #include "content/levelfile/LevelFileReader.h"
 
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -7,12 +8,20 @@
 
 #include "content/levelfile/LevelFileItems.h"
 #include "content/levelfile/LevelFileJson.h"
+#include "content/levelfile/LevelFileLimits.h"
 #include "content/levelfile/LevelFileSpot.h"
 
 namespace levelfile {
 namespace {
 
 constexpr int kFormat = 1;
+
+std::string Fmt(const char* format, float a, float b, float c = 0.0f) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, format, static_cast<double>(a), static_cast<double>(b),
+                static_cast<double>(c));
+  return buf;
+}
 
 RoadPiece ReadPiece(const JsonNode& n, const Street& street) {
   RoadPiece p;
@@ -21,12 +30,16 @@ RoadPiece ReadPiece(const JsonNode& n, const Street& street) {
   if (k == "straight") {
     n.ExpectObject({"kind", "length"});
     p.kind = PieceKind::Straight;
-    p.length = n.Get("length").Positive();
+    const JsonNode length = n.Get("length");
+    p.length = length.Positive();
+    if (p.length < limits::kMinPieceLength || p.length > limits::kPieceLength)
+      length.NumberIn(limits::kMinPieceLength, limits::kPieceLength);
   } else if (k == "bend") {
     n.ExpectObject({"kind", "radius", "angle"});
     p.kind = PieceKind::Bend;
     const JsonNode radius = n.Get("radius");
     p.radius = radius.Positive();
+    if (p.radius > limits::kBendRadius) radius.NumberIn(0.0f, limits::kBendRadius);
     // The inside edge of the pavement must not fold over itself.
     if (p.radius <= street.OuterOffset() + 1.0f)
       radius.Fail("a bend of radius " + std::to_string(static_cast<int>(p.radius)) +
@@ -35,11 +48,19 @@ RoadPiece ReadPiece(const JsonNode& n, const Street& street) {
     const JsonNode angle = n.Get("angle");
     p.angle = angle.NumberIn(-180.0f, 180.0f);
     if (p.angle == 0.0f) angle.Fail("a bend turns: expected an angle other than 0");
+    // A sliver of a bend would be a piece of no length, whose frames divide by it.
+    if (p.Length() < limits::kMinPieceLength)
+      angle.Fail(Fmt("a bend of %g degrees is %g m long; a piece is at least %g m", p.angle,
+                     p.Length(), limits::kMinPieceLength));
+    if (p.Length() > limits::kPieceLength)
+      angle.Fail(Fmt("a bend of this radius and angle is %.0f m long; a piece is at most %.0f m",
+                     p.Length(), limits::kPieceLength));
   } else if (k == "junction") {
     n.ExpectObject({"kind", "size"});
     p.kind = PieceKind::Junction;
     const JsonNode size = n.Get("size");
     p.length = size.Positive();
+    if (p.length > limits::kJunction) size.NumberIn(0.0f, limits::kJunction);
     if (p.length < 2.0f * street.KerbOffset())
       size.Fail("a junction must be at least as wide as the street (" +
                 std::to_string(static_cast<int>(2.0f * street.KerbOffset() + 0.99f)) + " m)");
@@ -57,15 +78,16 @@ Street ReadStreet(const JsonNode& n, const LevelData& data) {
   s.name = name.String();
   if (s.name.empty()) name.Fail("a street needs a name");
   if (data.FindStreet(s.name)) name.Fail("a second street named \"" + s.name + "\"");
-  s.start = n.Get("start").Vec2();
-  s.heading = n.NumberOr("heading", 0.0f);
+  s.start = GroundPoint(n.Get("start"));
+  if (auto h = n.Find("heading")) s.heading = h->NumberIn(-limits::kTurn, limits::kTurn);
   if (auto lanes = n.Find("lanes")) s.lanes = lanes->IntegerIn(1, 3);
   if (auto w = n.Find("laneWidth")) s.laneWidth = w->NumberIn(2.5f, 5.0f);
   s.kerbs = n.BoolOr("kerbs", true);
   if (auto p = n.Find("pavement")) s.pavement = p->NumberIn(0.0f, 10.0f);
   s.closed = n.BoolOr("closed", false);
   const JsonNode pieces = n.Get("pieces");
-  if (pieces.Size() == 0) pieces.Fail("a street needs at least one piece");
+  if (pieces.SizeAtMost(limits::kPieces, "pieces") == 0)
+    pieces.Fail("a street needs at least one piece");
   for (size_t i = 0; i < pieces.Size(); ++i) s.pieces.push_back(ReadPiece(pieces.At(i), s));
   s.Layout();
   return s;
@@ -89,15 +111,24 @@ LevelData ReadLevel(const JsonNode& root, const std::string& fileName) {
     root.Get("timeLimit").Fail("a free map has no countdown");
 
   const JsonNode streets = root.Get("streets");
-  if (streets.Size() == 0) streets.Fail("a level needs at least one street");
-  for (size_t i = 0; i < streets.Size(); ++i)
+  if (streets.SizeAtMost(limits::kStreets, "streets") == 0)
+    streets.Fail("a level needs at least one street");
+  float length = 0.0f;
+  for (size_t i = 0; i < streets.Size(); ++i) {
     data.streets.push_back(ReadStreet(streets.At(i), data));
+    length += data.streets.back().length();
+    if (length > limits::kStreetLength)
+      streets.At(i).Fail("the streets run " + std::to_string(static_cast<int>(length)) +
+                         " m together; a level has at most " +
+                         std::to_string(static_cast<int>(limits::kStreetLength)) + " m");
+  }
 
   const JsonNode spawn = root.Get("spawn");
   spawn.ExpectObject({"street", "at", "offset", "yaw", "position"});
   const Street* first =
       spawn.Has("street") ? data.FindStreet(spawn.Get("street").String()) : nullptr;
   data.spawn = ReadSpot(spawn, data, first ? first->RightLaneOffset() : 0.0f);
+  CheckSpawn(spawn, data);
 
   if (!data.free) {
     ReadCheckpoints(root.Get("checkpoints"), data);
@@ -123,6 +154,14 @@ LevelData ReadLevel(const JsonNode& root, const std::string& fileName) {
 // by keeping the last: in a hand-written level that is nearly always a slip.
 class DuplicateFields {
  public:
+  // Where the parse is: "stops[1].at" (the last key read) or "streets[0]".
+  std::string Where() const {
+    if (frames_.empty()) return "";
+    const std::string p = Path();
+    const Frame& f = frames_.back();
+    if (f.object) return p + f.current;
+    return p + "[" + std::to_string(f.index + 1) + "]";
+  }
   bool operator()(int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
     using E = nlohmann::json::parse_event_t;
     if (event == E::key) {
@@ -180,6 +219,14 @@ bool ParseLevelJson(const std::string& text, const std::string& fileName, nlohma
     const size_t at = what.find("parse error");
     error = fileName + ": not valid JSON: " + (at == std::string::npos ? what : what.substr(at));
     return false;
+  } catch (const nlohmann::json::exception& e) {
+    // A number beyond a double ("1e400") is the one thing the parser refuses this way.
+    const std::string what = e.what();
+    const size_t at = what.find("] ");
+    const std::string where = duplicates.Where();
+    error = fileName + ": " + (where.empty() ? "" : where + ": ") +
+            (at == std::string::npos ? what : what.substr(at + 2));
+    return false;
   }
   if (!duplicates.duplicate().empty()) {
     error = fileName + ": " + duplicates.duplicate() + ": given twice";
@@ -208,6 +255,9 @@ ReadResult ReadLevelText(const std::string& text, const std::string& fileName) {
     r.level = ReadLevel(JsonNode(json, ""), fileName);
   } catch (const LevelFileError& e) {
     r.error = fileName + ": " + e.what();
+  } catch (const std::exception& e) {
+    // A check that threw on a case nobody foresaw: still the file's fault, still said.
+    r.error = fileName + ": cannot be read: " + e.what();
   }
   return r;
 }

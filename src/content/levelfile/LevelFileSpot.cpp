@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "content/levelfile/LevelFileItems.h"
+#include "content/levelfile/LevelFileLimits.h"
+
 namespace levelfile {
 
 const Street& StreetNamed(const JsonNode& field, const LevelData& data) {
@@ -22,6 +25,25 @@ float DistanceOn(const JsonNode& field, const Street& street) {
   return d;
 }
 
+glm::vec2 GroundPoint(const JsonNode& field) {
+  if (!field.raw().is_array() || field.raw().size() != 2) field.Vec2();  // says what is wrong
+  return {field.At(0).NumberIn(-limits::kWorld, limits::kWorld),
+          field.At(1).NumberIn(-limits::kWorld, limits::kWorld)};
+}
+
+void CheckSpawn(const JsonNode& spawn, const LevelData& data) {
+  const glm::vec3 p = data.spawn.position;
+  if (p.y < 0.0f || p.y > limits::kSpawnHeight)
+    spawn.Get("position").At(1).NumberIn(0.0f, limits::kSpawnHeight);
+  std::string which;
+  if (!OnRoad({p.x, p.z}, data, &which, 0.0f)) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "the bus would start off the road, at (%.1f, %.1f)",
+                  static_cast<double>(p.x), static_cast<double>(p.z));
+    spawn.Fail(buf);
+  }
+}
+
 Spot SpotOnStreet(const Street& street, float at, float offset, float yaw) {
   Spot s;
   s.street = street.name;
@@ -38,20 +60,26 @@ Spot ReadSpot(const JsonNode& node, const LevelData& data, float defaultOffset) 
   if (onStreet == inWorld)
     node.Fail(onStreet ? "give either \"street\" or \"position\", not both"
                        : "missing \"street\" (with \"at\") or \"position\"");
-  const float yaw = node.NumberOr("yaw", 0.0f);
+  const float yaw =
+      node.Has("yaw") ? node.Get("yaw").NumberIn(-limits::kTurn, limits::kTurn) : 0.0f;
   if (onStreet) {
     const Street& street = StreetNamed(node.Get("street"), data);
     const float at = DistanceOn(node.Get("at"), street);
-    return SpotOnStreet(street, at, node.NumberOr("offset", defaultOffset), yaw);
+    const float offset = node.Has("offset")
+                             ? node.Get("offset").NumberIn(-limits::kOffset, limits::kOffset)
+                             : defaultOffset;
+    return SpotOnStreet(street, at, offset, yaw);
   }
   if (node.Has("at")) node.Get("at").Fail("\"at\" needs a \"street\"");
   if (node.Has("offset")) node.Get("offset").Fail("\"offset\" needs a \"street\"");
   const JsonNode pos = node.Get("position");
   Spot s;
   if (pos.raw().is_array() && pos.raw().size() == 3) {
-    s.position = pos.Vec3();
+    s.position = {pos.At(0).NumberIn(-limits::kWorld, limits::kWorld),
+                  pos.At(1).NumberIn(limits::kHeightLow, limits::kHeightHigh),
+                  pos.At(2).NumberIn(-limits::kWorld, limits::kWorld)};
   } else {
-    const glm::vec2 p = pos.Vec2();
+    const glm::vec2 p = GroundPoint(pos);
     s.position = {p.x, 0.0f, p.y};
   }
   s.yaw = yaw;

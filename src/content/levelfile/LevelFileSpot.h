@@ -16,5 +16,9 @@ Spot SpotOnStreet(const Street& street, float at, float offset, float yaw = 0.0f
 const Street& StreetNamed(const JsonNode& field, const LevelData& data);
 // A distance along a street, within its length.
 float DistanceOn(const JsonNode& field, const Street& street);
+// [x, z] within the world's bounds.
+glm::vec2 GroundPoint(const JsonNode& field);
+// The bus's starting place: on a road, standing on the ground.
+void CheckSpawn(const JsonNode& spawn, const LevelData& data);
 
 }  // namespace levelfile

@@ -135,6 +135,8 @@ std::vector<glm::vec2> Street::JunctionCentres() const {
 }
 
 float Street::DistanceTo(glm::vec2 point) const {
+  // The centre line Layout kept: building it afresh on every call made a reader's checks
+  // cost the street's length times the number of things placed along it.
   float best = std::numeric_limits<float>::infinity();
   for (size_t i = 1; i < centre_.size(); ++i)
     best = std::min(best, SegmentDistance(point, centre_[i - 1], centre_[i]));
