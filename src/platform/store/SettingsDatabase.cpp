@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -20,15 +25,18 @@ constexpr char kFloatType[] = "float";
 // frame path never waits.
 constexpr int kOpenBusyMs = 1000;
 
+// Only a file that is not a database, or is damaged, is the file's fault. Permissions, a full
+// disk, I/O errors and a log that cannot be opened are the place's: the file is healthy.
 SettingsDatabase::Status Classify(int rc) {
   switch (rc & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return SettingsDatabase::Status::Unreadable;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       return SettingsDatabase::Status::Locked;
-    case SQLITE_NOMEM:
-      return SettingsDatabase::Status::Failed;
     default:
-      return SettingsDatabase::Status::Unreadable;
+      return SettingsDatabase::Status::Failed;
   }
 }
 
@@ -70,17 +78,53 @@ bool Decode(sqlite3_stmt* stmt, SettingsDatabase::Row& row) {
   return false;
 }
 
-// An empty file is a valid empty database; anything else starts with SQLite's header.
-bool LooksLikeADatabase(const std::string& path, std::string& why) {
+enum class Sniff { Database, NotADatabase, Unopenable };
+
+// An empty file is a valid empty database; anything else starts with SQLite's header. Opened
+// without blocking: a FIFO in its place would hang an ordinary open for ever.
+Sniff LooksLikeADatabase(const std::string& path, std::string& why) {
   static constexpr char kHeader[] = "SQLite format 3";  // and its terminating zero
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return true;  // a folder, or no permission: let SQLite say what is wrong
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    why = S_ISDIR(st.st_mode)    ? "a folder, not a settings database"
+          : S_ISFIFO(st.st_mode) ? "a FIFO, not a settings database"
+                                 : "not a regular file";
+    return Sniff::NotADatabase;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    why = std::string("cannot open it: ") + std::strerror(errno);
+    return Sniff::Unopenable;
+  }
   char head[sizeof kHeader] = {};
-  const size_t n = std::fread(head, 1, sizeof head, f);
-  std::fclose(f);
-  if (n == 0 || (n == sizeof head && std::memcmp(head, kHeader, sizeof head) == 0)) return true;
+  const ssize_t n = ::read(fd, head, sizeof head);
+  const int err = errno;
+  ::close(fd);
+  if (n < 0) {
+    why = std::string("cannot read it: ") + std::strerror(err);
+    return Sniff::Unopenable;
+  }
+  if (n == 0 || (n == sizeof head && std::memcmp(head, kHeader, sizeof head) == 0))
+    return Sniff::Database;
   why = "not a settings database: unknown file header";
-  return false;
+  return Sniff::NotADatabase;
+}
+
+// Every row of the settings table, through an open connection.
+int ReadRows(sqlite3* db, std::vector<SettingsDatabase::Row>& rows, int& badRows) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM settings", -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    SettingsDatabase::Row row;
+    row.key = Text(stmt, 0);
+    if (Decode(stmt, row))
+      rows.push_back(std::move(row));
+    else
+      ++badRows;
+  }
+  sqlite3_finalize(stmt);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 }  // namespace
@@ -105,9 +149,12 @@ SettingsDatabase::OpenResult SettingsDatabase::Open(const std::string& path) {
 
   // Checked before SQLite sees the file: on a foreign file SQLite may reset the -wal
   // companion, which is to be kept as it was.
-  if (existed && !LooksLikeADatabase(path, r.why)) {
-    r.status = Status::Unreadable;
-    return r;
+  if (existed) {
+    const Sniff sniff = LooksLikeADatabase(path, r.why);
+    if (sniff != Sniff::Database) {
+      r.status = sniff == Sniff::NotADatabase ? Status::Unreadable : Status::Failed;
+      return r;
+    }
   }
 
   sqlite3* raw = nullptr;
@@ -127,9 +174,11 @@ SettingsDatabase::OpenResult SettingsDatabase::Open(const std::string& path) {
 
   // A garbage file opens without complaint: the first statement is what finds it out. The
   // check comes before anything that writes, so that a bad file is moved aside unchanged.
+  // The full check: the quick one misses damaged index keys (a key read as absent). On the
+  // game's file it adds about 30 us to the open (bench_store BM_OpenAndLoad: 280 -> 309 us).
   std::vector<std::string> problems;
   rc = self->Run(
-      "PRAGMA quick_check", [&](sqlite3_stmt* s) { problems.emplace_back(Text(s, 0)); }, r.why);
+      "PRAGMA integrity_check", [&](sqlite3_stmt* s) { problems.emplace_back(Text(s, 0)); }, r.why);
   if (rc == SQLITE_OK && !(problems.size() == 1 && problems[0] == "ok")) {
     r.why = "damaged: " + (problems.empty() ? std::string("no check result") : problems[0]);
     r.status = existed ? Status::Unreadable : Status::Failed;
@@ -146,18 +195,10 @@ SettingsDatabase::OpenResult SettingsDatabase::Open(const std::string& path) {
         "CREATE TABLE IF NOT EXISTS settings("
         "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID",
         nullptr, r.why);
-  if (rc == SQLITE_OK)
-    rc = self->Run(
-        "SELECT key, type, value FROM settings",
-        [&](sqlite3_stmt* s) {
-          Row row;
-          row.key = Text(s, 0);
-          if (Decode(s, row))
-            r.rows.push_back(std::move(row));
-          else
-            ++r.badRows;
-        },
-        r.why);
+  if (rc == SQLITE_OK) {
+    rc = ReadRows(raw, r.rows, r.badRows);
+    if (rc != SQLITE_OK) r.why = Describe(raw, rc);
+  }
   if (rc == SQLITE_OK && !self->Prepare(r.why)) rc = sqlite3_errcode(raw);
   if (rc != SQLITE_OK) {
     r.status = failure(rc);
@@ -175,6 +216,42 @@ SettingsDatabase::OpenResult SettingsDatabase::Open(const std::string& path) {
   r.status = Status::Ok;
   r.db = std::move(self);
   return r;
+}
+
+bool SettingsDatabase::ReadOnly(const std::string& path, std::vector<Row>& rows, int& badRows,
+                                std::string& why) {
+  std::string sniffWhy;
+  if (LooksLikeADatabase(path, sniffWhy) != Sniff::Database) {
+    why = sniffWhy;
+    return false;
+  }
+  // First as a reader that sees the log too; where the log or its index cannot be opened
+  // (a read-only folder, a folder in the log's place), the main file alone, as it was at the
+  // last checkpoint.
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '?' || c == '#' || c == '%')
+      uri += c == '?' ? "%3f" : c == '#' ? "%23" : "%25";
+    else
+      uri += c;
+  }
+  for (const char* mode : {"?mode=ro", "?mode=ro&immutable=1"}) {
+    sqlite3* db = nullptr;
+    int rc =
+        sqlite3_open_v2((uri + mode).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::vector<Row> got;
+    int bad = 0;
+    if (rc == SQLITE_OK) rc = ReadRows(db, got, bad);
+    if (rc == SQLITE_OK) {
+      sqlite3_close_v2(db);
+      rows = std::move(got);
+      badRows = bad;
+      return true;
+    }
+    why = Describe(db, rc);
+    sqlite3_close_v2(db);
+  }
+  return false;
 }
 
 int SettingsDatabase::Run(const char* sql, const std::function<void(sqlite3_stmt*)>& row,

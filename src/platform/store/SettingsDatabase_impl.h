@@ -22,9 +22,9 @@ class SettingsDatabase {
   };
   enum class Status {
     Ok,
-    Unreadable,  // not a database, damaged, or unreadable: move it aside and start afresh
+    Unreadable,  // not a database, or damaged: move it aside and start afresh
     Locked,      // in use by another program: leave it alone
-    Failed,      // no file can be made here
+    Failed,      // a fault of the place (permissions, a full disk, I/O): leave it alone
   };
   struct OpenResult {
     std::unique_ptr<SettingsDatabase> db;
@@ -36,6 +36,10 @@ class SettingsDatabase {
 
   // Opens or creates the file, checks it and reads every row.
   static OpenResult Open(const std::string& path);
+  // Reads the rows of a file that cannot be opened for writing, changing nothing; false with
+  // a reason when nothing could be read.
+  static bool ReadOnly(const std::string& path, std::vector<Row>& rows, int& badRows,
+                       std::string& why);
   ~SettingsDatabase();
   SettingsDatabase(const SettingsDatabase&) = delete;
   SettingsDatabase& operator=(const SettingsDatabase&) = delete;

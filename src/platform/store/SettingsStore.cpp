@@ -1,6 +1,8 @@
 #include "platform/store/SettingsStore.h"
 
 #include <bit>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -49,6 +51,10 @@ struct State {
   std::unique_ptr<WalCheckpointer> checkpointer;  // after db: stops before db closes
   bool commitFailing = false;
   KeyTable keyTable;
+  // Set while the file could not be opened for a fault of the place (permissions, a full
+  // disk): changes stay pending and opening is tried again now and then.
+  std::string retryPath;
+  std::chrono::steady_clock::time_point nextRetry;
 };
 
 State& S() {
@@ -100,9 +106,49 @@ void Detach() {
 void Forget() {
   Detach();
   S().values.clear();
+  S().retryPath.clear();
+}
+
+constexpr auto kRetryEvery = std::chrono::seconds(5);
+
+void LoadRows(std::vector<SettingsDatabase::Row>& rows, bool keepMemory) {
+  State& s = S();
+  for (auto& row : rows) {
+    // A value changed in memory while the file was out of reach is the newer one.
+    if (keepMemory && s.values.contains(row.key)) continue;
+    s.values.insert_or_assign(std::move(row.key),
+                              Entry{row.isFloat, row.intValue, row.floatValue, false});
+  }
+}
+
+void ReportBadRows(int badRows, const std::string& path) {
+  if (badRows > 0)
+    LogError("settings: " + std::to_string(badRows) + " entries of " + path +
+             " hold a value of the wrong type and are ignored (left in the file)");
+}
+
+void Attach(SettingsDatabase::OpenResult& r, const std::string& path);
+
+// The file of a store that runs in memory for a fault of the place, opened again when the
+// fault may have gone: its rows join memory, the pending changes are written next.
+void RetryOpen() {
+  State& s = S();
+  const auto now = std::chrono::steady_clock::now();
+  if (now < s.nextRetry) return;
+  s.nextRetry = now + kRetryEvery;
+  auto r = SettingsDatabase::Open(s.retryPath);
+  if (r.status != SettingsDatabase::Status::Ok) return;
+  const std::string path = s.retryPath;
+  s.retryPath.clear();
+  LoadRows(r.rows, true);
+  ReportBadRows(r.badRows, path);
+  Attach(r, path);
+  LogInfo("settings: " + path + " can be written again; saving " + std::to_string(s.dirty.size()) +
+          " changed values");
 }
 
 const char* kMemoryOnly = "settings are kept in memory only for this run";
+namespace fs = std::filesystem;
 
 }  // namespace
 
@@ -119,6 +165,8 @@ bool SettingsStore::Open(const std::string& dataDir) {
     return false;
   }
   const std::string path = (dir / "settings.db").string();
+  // Past `ulimit -f` a write fails with EFBIG, as on a full disk, instead of killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   auto r = SettingsDatabase::Open(path);
   if (r.status == SettingsDatabase::Status::Unreadable) {
     std::string error;
@@ -133,16 +181,36 @@ bool SettingsStore::Open(const std::string& dataDir) {
     r = SettingsDatabase::Open(path);
   }
   if (r.status != SettingsDatabase::Status::Ok) {
-    LogError("settings: cannot use " + path + " (" + r.why + "); " + kMemoryOnly);
+    // The file is left as it is, its values read if they can be, and saving waits for the
+    // place to come right (space freed, permissions mended).
+    std::vector<SettingsDatabase::Row> rows;
+    int badRows = 0;
+    std::string readWhy;
+    std::error_code ec;
+    const bool exists = fs::exists(fs::symlink_status(path, ec));
+    std::string said = "settings: cannot write " + path + " (" + r.why + "); ";
+    if (exists && SettingsDatabase::ReadOnly(path, rows, badRows, readWhy))
+      said += "read its " + std::to_string(rows.size()) + " values, ";
+    else if (exists)
+      said += "cannot read it either (" + readWhy + "), the file is kept as it is; ";
+    LogError(said + "changes are kept in memory and saving is tried again every " +
+             std::to_string(kRetryEvery.count()) + " s");
+    LoadRows(rows, false);
+    ReportBadRows(badRows, path);
+    S().retryPath = path;
+    S().nextRetry = std::chrono::steady_clock::now() + kRetryEvery;
     return false;
   }
+  LoadRows(r.rows, false);
+  ReportBadRows(r.badRows, path);
+  Attach(r, path);
+  return true;
+}
+
+namespace {
+
+void Attach(SettingsDatabase::OpenResult& r, const std::string& path) {
   State& s = S();
-  for (auto& row : r.rows)
-    s.values.insert_or_assign(std::move(row.key),
-                              Entry{row.isFloat, row.intValue, row.floatValue, false});
-  if (r.badRows > 0)
-    LogError("settings: " + std::to_string(r.badRows) + " entries of " + path +
-             " hold a value of the wrong type and are ignored (left in the file)");
   s.db = std::move(r.db);
   try {
     if (WalCheckpointer::Supported()) s.checkpointer = std::make_unique<WalCheckpointer>(path);
@@ -151,10 +219,11 @@ bool SettingsStore::Open(const std::string& dataDir) {
              "); checkpoints run at scene load instead");
   }
   s.db->OnLogGrowth([](int pages) {
-    if (pages >= kCheckpointPages) Checkpoint();
+    if (pages >= kCheckpointPages) SettingsStore::Checkpoint();
   });
-  return true;
 }
+
+}  // namespace
 
 void SettingsStore::OpenInMemory() {
   Close();
@@ -200,8 +269,9 @@ std::optional<KeyDefault> SettingsStore::DefaultFor(std::string_view key) {
 void SettingsStore::CommitFrame() {
   State& s = S();
   if (s.dirty.empty()) return;
+  if (!s.db && !s.retryPath.empty()) RetryOpen();
   if (!s.db) {
-    ClearDirty();
+    if (s.retryPath.empty()) ClearDirty();
     return;
   }
   std::string why;
@@ -237,6 +307,18 @@ void SettingsStore::Checkpoint() {
 
 void SettingsStore::Close() {
   State& s = S();
+  if (!s.db && !s.retryPath.empty()) {
+    s.nextRetry = {};
+    if (!s.dirty.empty()) RetryOpen();
+    if (!s.db) {
+      if (!s.dirty.empty())
+        LogError("settings: " + std::to_string(s.dirty.size()) +
+                 " changed values could not be saved to " + s.retryPath);
+      ClearDirty();
+      s.retryPath.clear();
+      return;
+    }
+  }
   if (!s.db) return;
   CommitFrame();
   if (!s.dirty.empty())

@@ -15,10 +15,12 @@ namespace bl {
 // Until Open() or OpenInMemory() is called the store is empty and in memory only.
 class SettingsStore {
  public:
-  // Opens or creates <dataDir>/settings.db (and the folder). A file that cannot be read is
-  // moved aside (settings.db.corrupt-<time>), said so on stderr, and the store starts from
-  // defaults. False only when no file can be used at all: the store then keeps working in
-  // memory for this run.
+  // Opens or creates <dataDir>/settings.db (and the folder). A file that is not a database or
+  // fails the integrity check is moved aside (settings.db.corrupt-<time>), said so on stderr,
+  // and the store starts from defaults. A fault of the place (permissions, a full disk, I/O
+  // errors, a folder where the log goes) never moves the file: its values are read if they
+  // can be, changes stay in memory, it is said once, and opening and saving are tried again
+  // every few seconds and at Close(). False when no file is in use now.
   static bool Open(const std::string& dataDir);
   // An empty store that never touches a file.
   static void OpenInMemory();
