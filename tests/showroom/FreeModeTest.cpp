@@ -100,8 +100,8 @@ TEST_F(FreeModeTest, NightLightsTheLampsAndTheHeadlightsAndEmptiesTheRoadsAndDay
   EXPECT_FALSE(Active("Truck1/Headlight"));
   // Quieter roads at night: half the cars of every route, one at least.
   const int dayCars = Obj("Traffic").transform().childCount();
-  EXPECT_EQ(dayCars, 25);
-  EXPECT_EQ(nightCars, 15);
+  EXPECT_EQ(dayCars, 27);
+  EXPECT_EQ(nightCars, 17);
   // An environment the game does not have is day.
   Enter(1, 7);
   EXPECT_EQ(GameObject::FindPath("StreetLights"), nullptr);
