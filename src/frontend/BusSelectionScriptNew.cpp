@@ -41,11 +41,11 @@ void OpenDialog(const std::vector<bl::GameObject*>& parts, bool open) {
 }
 
 // The loading card: its image switched on, and with it what it says.
-void ShowLoading() {
-  gameplay::SetImageEnabled("Loading", true);
+void ShowLoading(bool on) {
+  gameplay::SetImageEnabled("Loading", on);
   if (bl::GameObject* card = bl::GameObject::Find("Loading")) {
     bl::Transform& t = card->transform();
-    for (int i = 0; i < t.childCount(); ++i) t.GetChild(i)->gameObject().SetActive(true);
+    for (int i = 0; i < t.childCount(); ++i) t.GetChild(i)->gameObject().SetActive(on);
   }
 }
 
@@ -67,6 +67,11 @@ void BusSelectionScriptNew::OnDestroy() {
 }
 
 void BusSelectionScriptNew::Update() {
+  // Still here with no load waiting: the scene asked for could not be built (reported).
+  if (loading_ && !bl::SceneManager::HasPending()) {
+    loading_ = false;
+    ShowLoading(false);
+  }
   Show(leftButton, currentBus != 1);
   Show(rightButton, currentBus != 4);
   Show(VideoButton, bl::RewardedVideo::IsReady());
@@ -217,7 +222,8 @@ void BusSelectionScriptNew::SelectButtonClicked() {
   }
   SettingsStore::SetInt(keys::SelectedBus, currentBus);
   const int mode = SettingsStore::GetInt(keys::ModeSelection, keys::ModeSelectionDefault);
-  ShowLoading();
+  ShowLoading(true);
+  loading_ = true;
   if (mode == 0) {
     bl::SceneManager::LoadScene("FreeMode");
   } else {
@@ -228,7 +234,8 @@ void BusSelectionScriptNew::SelectButtonClicked() {
 
 void BusSelectionScriptNew::BackButtonClicked() {
   gameplay::PlayClickSound();
-  ShowLoading();
+  ShowLoading(true);
+  loading_ = true;
   bl::SceneManager::LoadScene("LevelSelection");
 }
 

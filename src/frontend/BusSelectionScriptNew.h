@@ -81,6 +81,8 @@ class BusSelectionScriptNew : public bl::Behaviour {
   void ShowCash(const char* prefix);
 
   int currentBus = 1;
+  // The loading card is up: a load that fails leaves the showroom, so it comes down again.
+  bool loading_ = false;
   // Cleared when the showroom goes, so a video that ends later finds no showroom to update.
   std::shared_ptr<BusSelectionScriptNew*> self_ = std::make_shared<BusSelectionScriptNew*>(this);
 };

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "common/GameRunFixture.h"
 #include "content/art/SpriteFactory.h"
+#include "content/freemode/FreeModeScene.h"
+#include "content/levelfile/LevelFiles.h"
 #include "content/showroom/ShowroomScene.h"
 #include "frontend/BusSelectionScriptNew.h"
 #include "gameplay/SettingsKeys.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 using bl::GameObject;
@@ -94,6 +101,26 @@ TEST_F(ShowroomShopTest, AVideoEndingAfterTheShowroomWentPaysOnceAndTouchesNothi
   EXPECT_EQ(SettingsStore::GetInt(keys::UserCash, 0), 507);
   Seconds(1.0f);
   EXPECT_EQ(SettingsStore::GetInt(keys::UserCash, 0), 507);
+}
+
+TEST_F(ShowroomShopTest, AFreeDriveThatCannotBeBuiltLeavesTheShowroomUsable) {
+  namespace fs = std::filesystem;
+  const fs::path dir =
+      fs::temp_directory_path() / ("busline-broken-map-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / freemode::kMapFile) << "{\"format\": 1, \"name\": \"Town\", \"free\": tru";
+  levelfile::LevelFiles::SetDirectory(dir.string());
+  freemode::RegisterFreeMode();
+  Enter();
+  Tap("SelectButtonClicked");
+  EXPECT_TRUE(GameObject::FindPath("Loading")->GetComponent<bl::ui::Image>()->enabled());
+  Step(2);
+  EXPECT_EQ(bl::SceneManager::activeSceneName(), "BusSelection");
+  EXPECT_FALSE(GameObject::FindPath("Loading")->GetComponent<bl::ui::Image>()->enabled());
+  EXPECT_FALSE(Active("Loading/Caption"));
+  Tap("rightButton");
+  levelfile::LevelFiles::SetDirectory("");
+  fs::remove_all(dir);
 }
 
 TEST_F(ShowroomShopTest, AFullPurseStaysFull) {
