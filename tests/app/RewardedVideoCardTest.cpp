@@ -47,6 +47,21 @@ class AdCard : public test::SceneFixture {
   }
 };
 
+// Once the card followed into the next scene ("Reward in 5 s" over the main menu), answered a
+// caller that had gone and left the clock at 0.
+TEST_F(AdCard, LeavingTheSceneEndsTheVideoUnansweredAndRestartsTheClock) {
+  Frames(60);
+  Load("Menu", [](Scene&) {});
+  Frames(1);
+  EXPECT_FALSE(RewardedVideo::IsShowing());
+  EXPECT_EQ(GameObject::Find("RewardedVideoCard"), nullptr);
+  EXPECT_EQ(Time::timeScale, 1.0f);
+  Frames(60 * 6);
+  EXPECT_FALSE(watched.has_value()) << "nobody is told";
+  EXPECT_EQ(GameObject::Find("RewardedVideoCard"), nullptr);
+  EXPECT_TRUE(RewardedVideo::IsReady()) << "the next scene may show one";
+}
+
 TEST_F(AdCard, CoversTheGameAndRunsOnUnscaledTime) {
   ASSERT_NE(GameObject::Find("RewardedVideoCard"), nullptr);
   std::string why;

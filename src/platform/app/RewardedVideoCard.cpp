@@ -96,7 +96,10 @@ void RewardedVideoCard::BeginFrame() {
 }
 
 void RewardedVideoCard::SceneUnloading() {
-  card_ = nullptr;
-}  // goes with the scene
+  // A video belongs to the scene that asked for it: one still playing would cover the next
+  // scene and answer a caller that is gone.
+  RewardedVideo::Cancel();
+  card_ = nullptr;  // goes with the scene
+}
 
 }  // namespace bl::app

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/scene/Engine.h"
+#include "platform/time/Time.h"
 
 namespace bl {
 namespace {
@@ -94,6 +95,9 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
     return false;
   }
   for (EngineSystem* sys : Engine::systems()) sys->SceneUnloading();
+  // Whatever stopped the clock (a result dialog, the pause menu, a crash's slow motion)
+  // belonged to the scene that is left: every scene starts with it running.
+  Time::timeScale = 1.0f;
   s.scene.reset();
   s.scene = std::move(next);
   Scene::SetCurrent(s.scene.get());

@@ -63,6 +63,13 @@ void RewardedVideo::Close() {
   if (S().showing) Finish(false);
 }
 
+void RewardedVideo::Cancel() {
+  State& s = S();
+  s.showing = false;
+  s.elapsed = 0.0;
+  s.done = nullptr;
+}
+
 bool RewardedVideo::IsShowing() {
   return S().showing;
 }

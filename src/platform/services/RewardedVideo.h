@@ -26,6 +26,9 @@ class RewardedVideo {
   static void Tick(float unscaledDt);
   // The card's close button: ends the video early.
   static void Close();
+  // Ends a showing video without an answer: whoever asked for it went with the scene that
+  // was left.
+  static void Cancel();
 
   // For the card's drawing.
   static bool IsShowing();
