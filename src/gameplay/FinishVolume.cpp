@@ -3,6 +3,7 @@
 #include "camera/CameraDefault.h"
 #include "gameplay/GameplayLookup.h"
 #include "gameplay/GameplayScript.h"
+#include "gameplay/RouteProgress.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
@@ -10,6 +11,8 @@
 void FinishVolume::OnTriggerEnter(bl::Collider& other) {
   if (!other.gameObject().CompareTag("Bus 1")) return;
   if (!CheckpointTestPasses()) return;
+  // Driving past the stops to the finish is not the job: the level ends at its last stop.
+  if (!RouteProgress::StopsDone()) return;
   if (GameplayScript* c = gameplay::Controller()) c->GameCompleteforAdsCalling();
   bl::GameObject* camera = bl::GameObject::Find("Main Camera");
   CameraDefault* rig = camera ? camera->GetComponent<CameraDefault>() : nullptr;

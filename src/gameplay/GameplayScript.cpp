@@ -11,6 +11,7 @@
 #include "gameplay/GameMode.h"
 #include "gameplay/GameplayLookup.h"
 #include "gameplay/PauseMenuScript.h"
+#include "gameplay/RouteProgress.h"
 #include "gameplay/SettingsKeys.h"
 #include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
@@ -87,6 +88,8 @@ std::mt19937& Random() {
 
 void GameplayScript::Awake() {
   bl::Time::timeScale = 1.0f;
+  // The level built below says how many stops it has.
+  RouteProgress::Begin(0);
   if (Testing) {
     SettingsStore::SetInt(keys::CurrentMode, TestMode);
     SettingsStore::SetInt(keys::CurrentLevelKey(TestMode), TestLevel);

@@ -1,9 +1,11 @@
 #include "world/BayLogic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
@@ -26,9 +28,35 @@ void ClearIndicator(bl::ui::Image* parkingImage) {
   parkingImage->gameObject().SetActive(false);
 }
 
-bool FillIndicator(bl::ui::Image* parkingImage, bool parked, std::string_view owner) {
+namespace {
+
+bl::GameObject* ShownBus(const std::vector<bl::GameObject*>& buses) {
+  for (bl::GameObject* bus : buses)
+    if (bus && bus->activeInHierarchy()) return bus;
+  return nullptr;
+}
+
+}  // namespace
+
+bool Settled(const bl::Transform& bay, const std::vector<bl::GameObject*>& buses,
+             const Tolerance& t) {
+  bl::GameObject* bus = ShownBus(buses);
+  if (!bus) return false;
+  const glm::vec3 local = bay.InverseTransformPoint(bus->transform().position());
+  if (std::abs(local.x) > t.across || std::abs(local.z) > t.along) return false;
+  const auto* body = bus->GetComponent<bl::Rigidbody>();
+  if (body && !body->isKinematic() && glm::length(body->velocity()) > t.speed) return false;
+  const glm::vec3 f = bus->transform().forward(), b = bay.forward();
+  const float angle =
+      std::abs(glm::degrees(std::atan2(f.x * b.z - f.z * b.x, f.x * b.x + f.z * b.z)));
+  return angle <= t.degrees;
+}
+
+bool FillIndicator(bl::ui::Image* parkingImage, bool parked, bool settled, std::string_view owner) {
   if (!parkingImage) {
     ReportSceneFault(owner, "'parkingImage' is not set in the scene");
+  } else if (!settled && !parked) {
+    parkingImage->setFillAmount(0.0f);
   } else if (parkingImage->fillAmount() < 1.0f && !parked) {
     parkingImage->setFillAmount(parkingImage->fillAmount() + bl::Time::deltaTime());
   } else if (parkingImage->fillAmount() >= 1.0f && !parked) {
@@ -41,7 +69,13 @@ void LockBuses(const bl::Transform& bay, const std::vector<bl::GameObject*>& bus
                bl::ui::Image* parkingImage, bl::GameObject* mainCamera,
                bl::GameObject* parkingCamera, std::string_view owner) {
   if (parkingImage) parkingImage->setFillAmount(0.0f);
-  const glm::vec3 spot = bay.position();
+  // The bus stays where the driver stopped it, only squared up: no jump the player would see.
+  bl::GameObject* shown = ShownBus(buses);
+  const glm::vec3 at = shown ? shown->transform().position() : bay.position();
+  glm::vec3 nudge = bay.position() - at;
+  nudge.y = 0.0f;
+  if (glm::length(nudge) > kMostNudge) nudge *= kMostNudge / glm::length(nudge);
+  const glm::vec3 spot = at + nudge;
   const glm::quat facing = bay.rotation();
   for (bl::GameObject* bus : buses) {
     if (!bus) continue;

@@ -19,11 +19,30 @@ namespace world::bay {
 void ShowIndicator(bl::ui::Image* parkingImage, std::string_view owner);
 // The bus left the bay: the indicator empties and hides.
 void ClearIndicator(bl::ui::Image* parkingImage);
-// One frame of the bus standing in the bay: the indicator fills by the game-time step. True
-// once it is full and the bay is not parked yet, i.e. the bus is to be locked now.
-bool FillIndicator(bl::ui::Image* parkingImage, bool parked, std::string_view owner);
-// Empties the indicator (it stays shown) and locks every bus square in the bay, the driving
-// camera swapped for the parking one.
+// How well a bus must stand in a bay before the indicator fills: its middle this close to the
+// bay's spot across and along, this slow, and this square to the bay. Across, a bus may stand
+// up to half its width out of the bay's kerb-side half (passengers left standing at the door
+// after a reset push it that far).
+struct Tolerance {
+  float across = 1.1f;
+  float along = 2.0f;
+  float speed = 1.5f;
+  float degrees = 8.0f;
+};
+// The most the lock moves the bus to square it in the bay (metres).
+constexpr float kMostNudge = 0.4f;
+
+// The shown bus of `buses` stands parked in the bay: inside the markings, nearly stopped and
+// roughly aligned.
+bool Settled(const bl::Transform& bay, const std::vector<bl::GameObject*>& buses,
+             const Tolerance& t = {});
+// One frame of the bus in the bay: while it stands settled the indicator fills by the game-time
+// step, otherwise it empties (rolling through fills nothing). True once it is full and the bay
+// is not parked yet, i.e. the bus is to be locked now.
+bool FillIndicator(bl::ui::Image* parkingImage, bool parked, bool settled, std::string_view owner);
+// Empties the indicator (it stays shown) and locks every bus in the bay where the shown one
+// stands, squared to the bay and nudged at most kMostNudge towards its spot; the driving camera
+// is swapped for the parking one.
 void LockBuses(const bl::Transform& bay, const std::vector<bl::GameObject*>& buses,
                bl::ui::Image* parkingImage, bl::GameObject* mainCamera,
                bl::GameObject* parkingCamera, std::string_view owner);

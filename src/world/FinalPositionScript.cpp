@@ -2,6 +2,7 @@
 
 #include "gameplay/GameplayLookup.h"
 #include "gameplay/GameplayScript.h"
+#include "gameplay/RouteProgress.h"
 #include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -44,7 +45,9 @@ void FinalPositionScript::OnTriggerExit(bl::Collider& other) {
 }
 
 void FinalPositionScript::Update() {
-  if (isInParkingPosition && world::bay::FillIndicator(parkingImage, isReadyTostartParking, kName))
+  if (isInParkingPosition &&
+      world::bay::FillIndicator(parkingImage, isReadyTostartParking,
+                                world::bay::Settled(transform(), Buses), kName))
     ActivateParking();
   if (PassengerCount == kPassengers && !isPassengerIsInTheBus) DriveBusAgain();
 }
@@ -69,5 +72,7 @@ void FinalPositionScript::DoorOpenButtonClicked() {
 
 void FinalPositionScript::DriveBusAgain() {
   isPassengerIsInTheBus = true;
+  RouteProgress::passengersCarried += kPassengers;
+  RouteProgress::StopServed();
   if (GameplayScript* controller = gameplay::Controller()) controller->GameCompleteforAdsCalling();
 }

@@ -1,5 +1,6 @@
 #include "world/ParkingPositionScript.h"
 
+#include "gameplay/RouteProgress.h"
 #include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -48,7 +49,9 @@ void ParkingPositionScript::OnTriggerExit(bl::Collider& other) {
 }
 
 void ParkingPositionScript::Update() {
-  if (isInParkingPosition && world::bay::FillIndicator(parkingImage, isReadyTostartParking, kName))
+  if (isInParkingPosition &&
+      world::bay::FillIndicator(parkingImage, isReadyTostartParking,
+                                world::bay::Settled(transform(), Buses), kName))
     ActivateParking();
   // The count is shared by every bay: only the bay holding the bus acts on it.
   if (isReadyTostartParking && PassengerCount == kPassengers && !isPassengerIsInTheBus)
@@ -76,6 +79,7 @@ void ParkingPositionScript::closegateanim() {
     world::SetAnimatorBool({door}, "open", false, kName);
   }
   isPassengerIsInTheBus = true;
+  RouteProgress::passengersCarried += kPassengers;
   Invoke(&ParkingPositionScript::DriveBusAgain, kDepartureDelay);
 }
 
@@ -87,6 +91,7 @@ void ParkingPositionScript::DriveBusAgain() {
   world::SetShown(MainCamera, true, kName, "MainCamera");
   world::SetShown(ParkingCamera, false, kName, "ParkingCamera");
   world::SetBusesKinematic(Buses, false, kName);
+  RouteProgress::StopServed();
   bl::GameObject* const finals[5] = {bus1FinalPosition, bus2FinalPosition, bus3FinalPosition,
                                      bus4FinalPosition, bus5FinalPosition};
   if (bl::GameObject* stop = world::FinalStopForSelectedBus(finals)) stop->SetActive(true);

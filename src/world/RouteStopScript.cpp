@@ -53,7 +53,9 @@ void RouteStopScript::OnTriggerExit(bl::Collider& other) {
 }
 
 void RouteStopScript::Update() {
-  if (inBay_ && phase_ == Phase::Waiting && world::bay::FillIndicator(parkingImage, false, kName))
+  if (inBay_ && phase_ == Phase::Waiting &&
+      world::bay::FillIndicator(parkingImage, false, world::bay::Settled(transform(), Buses),
+                                kName))
     ActivateParking();
   // The counting volumes count for every stop alike: only the stop holding the bus reads them.
   if (phase_ == Phase::Alighting && FinalPositionScript::PassengerCount >= kPassengers) {

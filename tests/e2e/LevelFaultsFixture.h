@@ -76,6 +76,8 @@ class LevelFaultsFixture : public CareerFixture {
   void PlaceBus(glm::vec3 ground, glm::quat rotation) {
     Bus().transform().setPosition(ground + glm::vec3(0.0f, 1.15f, 0.0f));
     Bus().transform().setRotation(rotation);
+    // Put down, not thrown: it keeps no speed from where it was.
+    if (auto* body = Bus().GetComponent<bl::Rigidbody>()) body->setVelocity(glm::vec3(0.0f));
   }
 
   // Every pressed button and the held wheel have a pointer down on them.

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiAutomation.h"
 #include "platform/vehicle/PathMover.h"
+#include "world/BayLogic.h"
 #include "world/FinalPositionScript.h"
 #include "world/ParkingPositionScript.h"
 #include "world/PassengerEndPosition.h"
@@ -139,8 +140,10 @@ class BusStopTest : public WorldFixture {
     return s;
   }
 
+  // Stopped in the bay, square to it, 0.3 m from its spot.
   void DriveIn(BayScene& s) {
-    s.buses[0]->transform().setPosition(kBay + glm::vec3(0.5f, 1.15f, 0));
+    s.buses[0]->transform().setPosition(BayPoint(0.3f, 0.0f, 1.15f));
+    s.buses[0]->transform().setRotation(bl::EulerToQuat({0, kBayYaw, 0}));
   }
   void DriveOut(BayScene& s) { s.buses[0]->transform().setPosition(kAway); }
   // Runs frames until the bay has locked the bus, at most `limit` seconds.
@@ -214,7 +217,7 @@ TEST_F(BusStopTest, ParkingLocksEveryBusSquareToTheBayAndSwitchesToTheParkingCam
   BayScene s = Build(false);
   auto& stop = *s.bay->GetComponent<ParkingPositionScript>();
   DriveIn(s);
-  s.buses[0]->transform().setRotation(bl::EulerToQuat({0, 12.0f, 0}));
+  s.buses[0]->transform().setRotation(bl::EulerToQuat({0, kBayYaw + 6.0f, 0}));
   ASSERT_GT(SecondsUntilParked(stop, 2.0f), 0.0f);
 
   const float heights[] = {kAway.y, kAway.y + 0.3f};
@@ -234,6 +237,51 @@ TEST_F(BusStopTest, ParkingLocksEveryBusSquareToTheBayAndSwitchesToTheParkingCam
   EXPECT_EQ(s.image->fillAmount(), 0.0f);
   EXPECT_TRUE(s.image->gameObject().activeSelf()) << "shown, drawing nothing";
 }
+
+// How the bus stands in the bay, and whether the indicator fills for it.
+struct Stance {
+  const char* what;
+  float right, ahead, yaw;  // from the bay's spot, in the bay's frame
+  bool fills;
+};
+
+std::ostream& operator<<(std::ostream& os, const Stance& c) {
+  return os << c.what;
+}
+
+class BayStance : public BusStopTest, public testing::WithParamInterface<Stance> {};
+
+TEST_P(BayStance, OnlyABusStoppedSquareInsideTheMarkingsFillsTheIndicator) {
+  const Stance& c = GetParam();
+  BayScene s = Build(false);
+  auto& stop = *s.bay->GetComponent<ParkingPositionScript>();
+  s.buses[0]->transform().setPosition(BayPoint(c.right, c.ahead, 1.15f));
+  s.buses[0]->transform().setRotation(bl::EulerToQuat({0, kBayYaw + c.yaw, 0}));
+  const float t = SecondsUntilParked(stop, 1.5f);
+  if (!c.fills) {
+    EXPECT_LT(t, 0.0f) << "locked at " << t << " s";
+    EXPECT_TRUE(stop.inParkingPosition()) << "the bus is over the bay all along";
+    EXPECT_LE(s.image->fillAmount(), 0.05f);
+    return;
+  }
+  ASSERT_GT(t, 0.0f);
+  const glm::vec3 before = BayPoint(c.right, c.ahead, 1.15f);
+  const glm::vec3 after = s.buses[0]->transform().position();
+  EXPECT_LE(glm::length(glm::vec2(after.x - before.x, after.z - before.z)),
+            world::bay::kMostNudge + 1e-3f)
+      << "the lock never jumps the bus";
+  EXPECT_NEAR(s.buses[0]->transform().eulerAngles().y, kBayYaw, 0.01f) << "squared up";
+}
+
+// The speed rule needs a bus on wheels: the end-to-end bay tests roll one through.
+INSTANTIATE_TEST_SUITE_P(
+    Table, BayStance,
+    testing::Values(Stance{"on the spot", 0.0f, 0.0f, 0.0f, true},
+                    Stance{"1.8 m short, 0.6 m out, 7 degrees off", 0.6f, -1.8f, 7.0f, true},
+                    Stance{"3 m short", 0.0f, -3.0f, 0.0f, false},
+                    Stance{"1.5 m out into the lane", -1.5f, 0.0f, 0.0f, false},
+                    Stance{"12 degrees askew", 0.0f, 0.0f, 12.0f, false}),
+    [](const testing::TestParamInfo<Stance>& i) { return "Case" + std::to_string(i.index); });
 
 TEST_F(BusStopTest, TheDoorButtonStartsThePassengersOnceAndThenIsGone) {
   BayScene s = Build(false);

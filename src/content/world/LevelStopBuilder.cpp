@@ -20,6 +20,7 @@
 #include "world/CharcatersHandlerScript.h"
 #include "world/FinalPositionScript.h"
 #include "world/ParkingPositionScript.h"
+#include "gameplay/RouteProgress.h"
 #include "world/PassengerEndPosition.h"
 #include "world/PassengerEndPositionFinalPosition.h"
 #include "world/RouteStopScript.h"
@@ -261,6 +262,7 @@ void BuildRouteStop(const levelfile::Stop& stop, const LevelBuilderSceneRefs& re
 void BuildStops(const levelfile::LevelData& data, const LevelBuilderSceneRefs& refs,
                 GameObject* parent) {
   GameObject* stops = GameObject::Create("BusStops", parent);
+  RouteProgress::Begin((data.stop ? 1 : 0) + (data.finalStop ? 1 : 0));
   std::array<GameObject*, kFinalStops> finals{};
   if (data.finalStop) {
     Decor(*data.finalStop, stops);
