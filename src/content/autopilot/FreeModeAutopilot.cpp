@@ -205,6 +205,8 @@ float FreeModeAutopilot::BayLimit() const {
   float v = kCruise;
   for (const Bay& b : bays_) {
     if (!b.pending) continue;
+    // A bay fills only for a bus standing in it: overshot by a little, it stays stopped.
+    if (Ahead(b.stop.spot.at, s_) < 1.5f) return 0.0f;
     const float gap = Ahead(s_, b.stop.spot.at);
     if (gap > loop_.length() * 0.5f) continue;
     v = std::min(v, std::sqrt(2.0f * kDecel * std::max(0.0f, gap - 0.2f)));
