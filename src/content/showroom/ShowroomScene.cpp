@@ -1,12 +1,15 @@
 #include "content/showroom/ShowroomScene.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
 
+#include "content/bus/BusModelCatalog.h"
 #include "content/menus/MenuParts.h"
 #include "content/showroom/ShowroomHall.h"
 #include "content/ui/LevelUiStyle.h"
 #include "content/ui/LevelUiWidgets.h"
+#include "frontend/BusNameLabel.h"
 #include "frontend/BusSelectionScriptNew.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -82,9 +85,18 @@ void BuildUi(Script& s) {
   s.cashText->alignment = bl::ui::TextAnchor::MiddleLeft;
   MakeText("Title", canvas, kTopCentre, {0, -90}, {900, 120}, "BUS SHOWROOM", kTitleSize, kAccent)
       .wrap = false;
+  auto& name = canvas->AddComponent<BusNameLabel>();
+  name.showroom = &s;
+  name.label = &MakeText("BusName", canvas, kTopCentre, {0, -190}, {900, 90}, "", kBodySize, kText);
+  for (int n = 1; n <= bus::BusModelSpec::kCount; ++n) {
+    const bus::BusModelSpec& m = bus::BusModel(n);
+    std::string caption = m.name;
+    for (char& c : caption) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    name.names.push_back(caption + "  " + std::to_string(static_cast<int>(m.length + 0.5f)) + " m");
+  }
 
   // The lock, the price bar and the buy button of a locked bus; hidden for bus 1.
-  auto& lock = MakeImage("Locked", canvas, kCentre, {0, 330}, {170, 170}, kText, "lock");
+  auto& lock = MakeImage("Locked", canvas, kCentre, {0, 215}, {150, 150}, kText, "lock");
   lock.raycastTarget = false;
   s.Locked = &lock.gameObject();
   auto& bar = MakeImage("bbar", canvas, kBottomCentre, {0, 300}, {520, 120}, kHudBoard, "panel");
