@@ -32,8 +32,6 @@ constexpr float kCornerGrip = 1.9f;
 constexpr float kBayInset = 0.3f;
 constexpr float kPullIn = 6.0f;
 constexpr float kPullOut = 24.0f;
-// Bays are looked for again this often (fixed steps): a served bay removes itself.
-constexpr int kRefreshSteps = 25;
 
 glm::vec2 Flat(glm::vec3 v) {
   return {v.x, v.z};
@@ -60,13 +58,16 @@ void FreeModeAutopilot::Start() {
   lane_ = data->spawn.offset;
   start_ = s_ = data->spawn.at;
   for (const levelfile::Stop& stop : data->routeStops)
-    if (stop.spot.street == loop_.name) bays_.push_back({stop, true});
+    if (stop.spot.street == loop_.name) bays_.push_back({stop, nullptr, true});
   for (const levelfile::RoadPiece& p : loop_.pieces)
     if (p.kind == levelfile::PieceKind::Junction) {
       const float at = p.startDistance + p.length * 0.5f;
       junctions_.push_back({at, p.length * 0.5f, loop_.Point(at, 0.0f)});
     }
   traffic_ = bl::GameObject::FindObjectsOfType<bl::AIDriver>();
+  for (RouteStopScript* p : bl::GameObject::FindObjectsOfType<RouteStopScript>())
+    for (Bay& b : bays_)
+      if (glm::length(Flat(p->transform().position() - b.stop.spot.position)) < 1.0f) b.script = p;
 }
 
 int FreeModeAutopilot::laps() const {
@@ -215,17 +216,10 @@ float FreeModeAutopilot::BayLimit() const {
 }
 
 void FreeModeAutopilot::RefreshBays() {
-  if (refresh_-- > 0) return;
-  refresh_ = kRefreshSteps;
-  const auto live = bl::GameObject::FindObjectsOfType<RouteStopScript>();
   for (Bay& b : bays_) {
-    bool there = false;
-    for (RouteStopScript* p : live)
-      if (p->phase() != RouteStopScript::Phase::Served &&
-          glm::length(Flat(p->transform().position() - b.stop.spot.position)) < 1.0f)
-        there = true;
-    if (b.pending && !there) ++served_;
-    b.pending = there;
+    const bool waiting = b.script && b.script->phase() != RouteStopScript::Phase::Served;
+    if (b.pending && !waiting) ++served_;
+    b.pending = waiting;
   }
 }
 

@@ -8,6 +8,7 @@ namespace bl {
 class AIDriver;
 class Rigidbody;
 }  // namespace bl
+class RouteStopScript;
 class VehicleStandardInput;
 
 namespace autopilot {
@@ -36,6 +37,7 @@ class FreeModeAutopilot : public bl::Behaviour {
  private:
   struct Bay {
     levelfile::Stop stop;
+    RouteStopScript* script = nullptr;  // the stop's own; it lives as long as the map
     bool pending = true;
   };
   struct Junction {
@@ -78,7 +80,6 @@ class FreeModeAutopilot : public bl::Behaviour {
   float okShown_ = 0.0f;
   float engineShown_ = 0.0f;
   float doorShown_ = 0.0f;
-  int refresh_ = 0;
   int served_ = 0;
 };
 
