@@ -53,6 +53,7 @@ bl::KeyTable Table() {
   t.Add(VehicleSelected, KeyDefault::Int(VehicleSelectedDefault));
   t.Add(ShowRateDialog, KeyDefault::Int(ShowRateDialogDefault));
   t.Add(AlreadyRated, KeyDefault::Int(AlreadyRatedDefault));
+  t.Add(Shadows, KeyDefault::Int(ShadowsDefault));
   // Written at every physics step: kept in memory, never in the file.
   t.AddInMemory(BusSpeed, KeyDefault::Float(BusSpeedDefault));
   for (GameMode mode : kGameModes) {

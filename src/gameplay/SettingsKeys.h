@@ -71,6 +71,12 @@ inline constexpr int AlreadyRatedDefault = 0;
 inline constexpr std::string_view BusSpeed = "BusSpeed";
 inline constexpr float BusSpeedDefault = 0.0f;
 
+// How shadows are drawn (GraphicsQuality): 0 none, 1 baked when the level is built (a
+// shadow under each house, tree and vehicle; the cheap one), 2 full real-time shadows.
+inline constexpr std::string_view Shadows = "Shadows";
+inline constexpr int ShadowsOff = 0, ShadowsBaked = 1, ShadowsFull = 2;
+inline constexpr int ShadowsDefault = ShadowsBaked;
+
 // Every key above with its type and default, for the settings store.
 bl::KeyTable Table();
 

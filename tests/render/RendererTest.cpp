@@ -1,3 +1,4 @@
+#include <array>
 #include <glm/gtc/matrix_transform.hpp>
 #include <set>
 
@@ -109,6 +110,44 @@ TEST_F(RendererTest, RaisedSlabShadowsTheGroundBelowIt) {
   EXPECT_GT(plainUnder.r, 200) << "fully lit without shadows";
   EXPECT_GT(shadedAside.r, 200) << "ground beside the slab stays lit";
   EXPECT_NEAR(shadedAside.r, plainAside.r, 3);
+}
+
+TEST_F(RendererTest, ShadowPatchesDarkenOnceAndOnlyWhenShadowsAreBaked) {
+  // Two half-dark patches on lit ground, overlapping in the middle.
+  gfx::CameraView v;
+  v.position = {0, 10, -0.01f};
+  v.rotation = LookRotation(glm::vec3(0, 0, 0) - v.position);
+  const glm::vec2 screen(320, 180);
+  const glm::vec3 one = gfx::ViewMath::WorldToScreen(v, screen, {-1.5f, 0, 0});
+  const glm::vec3 both = gfx::ViewMath::WorldToScreen(v, screen, {0, 0, 0});
+  const glm::vec3 none = gfx::ViewMath::WorldToScreen(v, screen, {5, 0, 0});
+  auto frame = [&](gfx::ShadowMode mode, const char* artifact) {
+    Begin();
+    gfx::DirectionalLight sun;
+    sun.direction = {0, -1, 0};
+    sun.shadowMode = mode;
+    renderer->SetLight(sun);
+    renderer->SetAmbient(glm::vec3(0.2f));
+    renderer->DrawMesh(renderer->Builtin(BuiltinMesh::Plane), At3({0, 0, 0}, {40, 1, 40}),
+                       {1, 1, 1, 1});
+    gfx::DrawFlags patch;
+    patch.shadowPatch = true;
+    for (float x : {-1.0f, 1.0f})
+      renderer->DrawMesh(renderer->Builtin(BuiltinMesh::Plane), At3({x, 0.05f, 0}, {3, 1, 3}),
+                         {0, 0, 0, 0.5f}, patch);
+    renderer->RenderView(v);
+    End(artifact);
+    return std::array<Rgba, 3>{At(int(one.x), int(one.y)), At(int(both.x), int(both.y)),
+                               At(int(none.x), int(none.y))};
+  };
+  const auto baked = frame(gfx::ShadowMode::Baked, "patches_baked.png");
+  EXPECT_NEAR(baked[0].r, baked[2].r / 2, 3) << "a patch takes away its alpha's share";
+  EXPECT_NEAR(baked[1].r, baked[0].r, 2) << "two patches over a pixel darken it once";
+  for (gfx::ShadowMode mode : {gfx::ShadowMode::Full, gfx::ShadowMode::Off}) {
+    const auto other = frame(mode, "patches_not_baked.png");
+    EXPECT_NEAR(other[0].r, other[2].r, 2) << "patches draw only with baked shadows";
+    EXPECT_NEAR(other[1].r, other[2].r, 2);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/bus/BusBody.h"
 #include "content/bus/BusModelCatalog.h"
 #include "content/world/LevelBuilderShapes.h"
+#include "content/world/ShadowPatches.h"
 #include "controls/BusModelsDoorSound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -109,6 +110,7 @@ BusModelObjects BuildBusModel(int number, GameObject* vehicles) {
 
   AddBusBody(bus, m);
   AddWheels(bus, physics, t);
+  world_build::AddVehicleShadow(*bus, t);
   BusModelObjects out;
   out.number = m.number;
   out.doors = AddDoors(bus, m);

@@ -11,6 +11,7 @@
 #include "content/scenes/TestTrackScene.h"
 #include "content/showroom/CarouselScenes.h"
 #include "content/showroom/ShowroomScene.h"
+#include "gameplay/GraphicsQuality.h"
 #include "gameplay/SettingsKeys.h"
 
 namespace scenes {
@@ -21,6 +22,7 @@ bl::app::GameContent MakeGameContent() {
   // The main menu, under its tap-to-continue cover.
   c.firstScene = "MainMenu";
   c.registerAll = [] {
+    GraphicsQuality::Apply();  // the player's stored graphics setting
     art::SpriteFactory::RegisterAll();
     RegisterCareerScenes();                   // "Level1".."Level10"
     destruction::RegisterDestructionScene();  // "DestructionLevels"

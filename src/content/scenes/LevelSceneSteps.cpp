@@ -2,6 +2,7 @@
 
 #include "camera/CameraDefault.h"
 #include "gameplay/GameplayScript.h"
+#include "gameplay/GraphicsQuality.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/Camera.h"
@@ -29,6 +30,8 @@ void AddSun() {
   bl::GameObject* sun = bl::GameObject::Create("Sun");
   sun->transform().setRotation(bl::EulerToQuat({50.0f, 35.0f, 0.0f}));
   sun->AddComponent<bl::Light>();
+  // The player's shadow setting, as stored now.
+  GraphicsQuality::Apply();
 }
 
 }  // namespace scenes

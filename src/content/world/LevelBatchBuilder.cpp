@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "content/world/ShadowPatches.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshData.h"
 #include "platform/render/MeshRenderer.h"
@@ -16,6 +17,9 @@ using bl::gfx::MeshData;
 namespace world_build {
 
 namespace {
+
+// Just over the pavements (15 cm kerbs), so a shadow reaches across them and the road.
+constexpr float kShadowGroundY = 0.17f;
 
 struct Batch {
   MeshData mesh;
@@ -46,6 +50,9 @@ void AppendTransformed(MeshData& to, const MeshData& from, const glm::mat4& m, g
 int BatchStaticShapes(const std::vector<GameObject*>& groups, float cellSize) {
   // Cells keyed by (x, z) index; shadow casters and the rest apart.
   std::map<std::tuple<int, int, bool>, Batch> cells;
+  // The casters' shadows on the ground, for the baked shadow setting, by the same cells.
+  std::map<std::pair<int, int>, MeshData> shadows;
+  const glm::vec3 sun = SunDirection();
   int merged = 0;
   for (GameObject* group : groups) {
     if (!group) continue;
@@ -61,6 +68,9 @@ int BatchStaticShapes(const std::vector<GameObject*>& groups, float cellSize) {
       Batch& b = cells[key];
       b.shadows = r->castShadows;
       AppendTransformed(b.mesh, mesh, m, r->color);
+      if (r->castShadows)
+        AppendGroundShadow(shadows[{std::get<0>(key), std::get<1>(key)}], mesh, m, sun,
+                           kShadowGroundY);
       r->setEnabled(false);
       ++merged;
     }
@@ -71,6 +81,14 @@ int BatchStaticShapes(const std::vector<GameObject*>& groups, float cellSize) {
     GameObject* o = GameObject::Create("Batch", holder);
     auto& r = o->AddComponent<bl::MeshRenderer>(bl::gfx::Primitives::Shared(std::move(batch.mesh)));
     r.castShadows = batch.shadows;
+  }
+  for (auto& [key, mesh] : shadows) {
+    if (mesh.indices.empty()) continue;
+    GameObject* o = GameObject::Create("Shadow", holder);
+    auto& r = o->AddComponent<bl::MeshRenderer>(bl::gfx::Primitives::Shared(std::move(mesh)),
+                                                glm::vec4(0, 0, 0, kShadowPatchAlpha));
+    r.castShadows = false;
+    r.shadowPatch = true;
   }
   return merged;
 }

@@ -10,6 +10,7 @@
 #include "content/world/LevelBuilderSceneRefs.h"
 #include "content/world/LevelBuilderShapes.h"
 #include "content/world/LevelPropBuilder.h"
+#include "content/world/ShadowPatches.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -95,6 +96,7 @@ GameObject* Passenger(const std::string& name, GameObject* group, int look,
       Limb("ArmL", body, {-0.31f, 0.95f * h + 0.58f, 0}, {0.12f, 0.6f, 0.14f}, shirt),
       Limb("ArmR", body, {0.31f, 0.95f * h + 0.58f, 0}, {0.12f, 0.6f, 0.14f}, shirt)};
 
+  AddContactShadow(*p, {0, 0.05f, 0}, {0.8f, 0.8f});
   auto& capsule = p->AddComponent<bl::CapsuleCollider>();
   capsule.setRadius(levelfile::kPassengerRadius);
   capsule.setHeight(levelfile::kPassengerHeight);

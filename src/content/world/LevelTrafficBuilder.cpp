@@ -6,6 +6,7 @@
 
 #include "content/levelfile/LevelFile.h"
 #include "content/world/LevelBuilderShapes.h"
+#include "content/world/ShadowPatches.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/vehicle/AIDriver.h"
@@ -44,6 +45,7 @@ GameObject* Car(const std::string& name, GameObject* parent, glm::vec4 paint) {
     Shape("Tyre", wheel, BuiltinMesh::Cylinder, {0, 0, 0}, {d, 0.25f, d}, kTyre, {0, 0, 90});
     physics.SetWheelVisual(w, &wheel->transform());
   }
+  AddVehicleShadow(*car, t);
   return car;
 }
 

@@ -29,6 +29,9 @@ class MeshRenderer : public Component {
 
   glm::vec4 color{1.0f};
   bool castShadows = true;
+  // A dark patch laid on the ground as a shadow: drawn only while shadows are baked, and then
+  // it darkens what lies under it by its colour's alpha (see gfx::DrawFlags).
+  bool shadowPatch = false;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -43,6 +43,11 @@ struct CameraView {
   uint32_t cullingMask = ~0u;  // bit n draws objects of layer n
 };
 
+// How shadows are drawn. Baked: only the shadow patches a scene lays under what stands and
+// moves (made when the scene is built; no shadow map, no per-pixel lookup). Full: the
+// real-time shadow map, and no patches.
+enum class ShadowMode : uint8_t { Off, Baked, Full };
+
 // The sun. direction is where the light travels (a light object's forward).
 struct DirectionalLight {
   bool enabled = true;
@@ -52,6 +57,7 @@ struct DirectionalLight {
   bool shadows = true;
   float shadowStrength = 0.65f;  // 0 no darkening .. 1 only ambient in shadow
   float shadowDistance = 60.0f;  // metres ahead of the camera that receive shadows
+  ShadowMode shadowMode = ShadowMode::Full;
 };
 
 struct Fog {
@@ -64,6 +70,9 @@ struct Fog {
 // Per-instance drawing options of DrawMesh.
 struct DrawFlags {
   bool castShadows = true;
+  // A shadow patch: drawn only with baked shadows, after the opaque meshes, darkening what
+  // lies under it by its alpha (overlapping patches darken once).
+  bool shadowPatch = false;
   uint8_t layer = 0;  // 0..31, tested against CameraView::cullingMask
 };
 

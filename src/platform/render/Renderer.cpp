@@ -46,7 +46,7 @@ struct Renderer::Impl {
   glm::vec3 ambient{0.45f, 0.47f, 0.52f};
   Fog fog;
   std::vector<MeshInstance> instances;
-  std::vector<uint32_t> opaque, blended, casters;
+  std::vector<uint32_t> opaque, blended, casters, patches;
   std::vector<float> sortKeys;     // per instance, this view's distance from the camera
   std::vector<float> meshNearest;  // per mesh id, its nearest instance in this view
   FrameStats building, last;
@@ -148,7 +148,8 @@ struct Renderer::Impl {
       glClearColor(fullView->skyHorizon.r, fullView->skyHorizon.g, fullView->skyHorizon.b, 1.0f);
     else
       glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     return fullView != nullptr;
   }
 
@@ -171,6 +172,12 @@ struct Renderer::Impl {
   void OpaquePass(const LitParams& lit);
   void SkyBehind(const CameraView& view, const glm::mat4& viewProj);
   void BlendedPass(const LitParams& lit);
+  // The shadow patches over the opaque meshes, with baked shadows.
+  void PatchPass(const LitParams& lit);
+  bool ShadowsAre(ShadowMode mode) const {
+    return light.enabled && light.shadows && light.shadowStrength > 0.0f &&
+           light.shadowMode == mode;
+  }
 };
 
 std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options, std::string* error) {
@@ -275,7 +282,8 @@ void Renderer::DrawMesh(MeshId mesh, const glm::mat4& world, const glm::vec4& co
                                           glm::dot(glm::vec3(world[2]), glm::vec3(world[2]))}));
   const glm::vec3 centre = glm::vec3(world * glm::vec4(glm::vec3(local), 1.0f));
   s.instances.push_back({world, color, glm::vec4(centre, local.w * scale), mesh,
-                         1u << (flags.layer & 31u), flags.castShadows});
+                         1u << (flags.layer & 31u), flags.castShadows && !flags.shadowPatch,
+                         flags.shadowPatch});
 }
 
 void Renderer::RenderView(const CameraView& view) {
@@ -301,10 +309,11 @@ void Renderer::Impl::DrawView(const CameraView& view) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
-  if (light.enabled && light.shadows && light.shadowStrength > 0.0f && !view.orthographic)
+  if (ShadowsAre(ShadowMode::Full) && !view.orthographic)
     ShadowPass(view, aspect, pixelsPerMetre, lit);
   PrepareTarget(view, rect);
   OpaquePass(lit);
+  PatchPass(lit);
   if (view.clear == ClearMode::Sky) SkyBehind(view, viewProj);
   BlendedPass(lit);
   building.meshInstances += static_cast<int>(opaque.size() + blended.size());
@@ -328,10 +337,12 @@ void Renderer::Impl::SortVisible(const CameraView& view, const Frustum& frustum,
                                  const glm::vec3& camForward, float pixelsPerMetre) {
   opaque.clear();
   blended.clear();
+  patches.clear();
+  const bool baked = ShadowsAre(ShadowMode::Baked);
   sortKeys.resize(instances.size());
   for (uint32_t i = 0; i < instances.size(); ++i) {
     const MeshInstance& in = instances[i];
-    if (!(in.layerBit & view.cullingMask)) continue;
+    if (!(in.layerBit & view.cullingMask) || (in.shadowPatch && !baked)) continue;
     const float distance = glm::length(glm::vec3(in.sphere) - view.position);
     // What the camera stands inside (the ground, the road under it) hides little and lies
     // under everything: it sorts after the rest.
@@ -341,12 +352,15 @@ void Renderer::Impl::SortVisible(const CameraView& view, const Frustum& frustum,
       ++building.culled;
       continue;
     }
-    if (in.color.a < 0.999f)
+    if (in.shadowPatch)
+      patches.push_back(i);
+    else if (in.color.a < 0.999f)
       blended.push_back(i);
     else
       opaque.push_back(i);
   }
   NearFirst(opaque);
+  GroupByMesh(patches);
   // Far to near so blended meshes mix over what lies behind them.
   std::sort(blended.begin(), blended.end(), [&](uint32_t a, uint32_t b) {
     return glm::dot(glm::vec3(instances[a].sphere) - view.position, camForward) >
@@ -427,9 +441,11 @@ void Renderer::Impl::PrepareTarget(const CameraView& view, const PixelRect& rect
   if (cleared) {
   } else if (view.clear == ClearMode::Color) {
     glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   } else {
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glStencilMask(0xFF);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
 }
 
@@ -458,6 +474,32 @@ void Renderer::Impl::BlendedPass(const LitParams& lit) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   building.drawCalls += meshPass.DrawLit(meshes, instances, blended, lit);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void Renderer::Impl::PatchPass(const LitParams& lit) {
+  if (patches.empty()) return;
+  // dst * (1 - alpha); the stencil lets each pixel be darkened by the first patch over it
+  // only, so where two shadows overlap the ground is no darker than under one.
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(0xFF);
+  glStencilFunc(GL_EQUAL, 0, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  // Patches lie a few centimetres over the ground; the offset keeps them in front of it.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -4.0f);
+  LitParams dark = lit;
+  dark.shadowTexture = 0;
+  dark.fogThinsAlpha = true;
+  building.drawCalls += meshPass.DrawLit(meshes, instances, patches, dark);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_STENCIL_TEST);
+  glEnable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

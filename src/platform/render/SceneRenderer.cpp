@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 
@@ -26,6 +27,7 @@ void SceneRenderer::Draw(gfx::Renderer& renderer) {
     sun.shadowStrength = l.shadowStrength;
   }
   sun.shadowDistance = RenderSettings::shadowDistance;
+  sun.shadowMode = RenderQuality::shadows;
   renderer.SetLight(sun);
   renderer.SetAmbient(RenderSettings::ambientLight);
   renderer.SetFog(RenderSettings::fog);
@@ -37,6 +39,7 @@ void SceneRenderer::Draw(gfx::Renderer& renderer) {
         mr->usesBuiltin() ? renderer.Builtin(mr->builtin()) : renderer.MeshFor(mr->customMesh());
     gfx::DrawFlags flags;
     flags.castShadows = mr->castShadows;
+    flags.shadowPatch = mr->shadowPatch;
     flags.layer = static_cast<uint8_t>(go.layer & 31);
     renderer.DrawMesh(id, go.transform().localToWorldMatrix(), mr->color, flags);
   }

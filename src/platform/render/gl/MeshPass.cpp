@@ -6,7 +6,10 @@
 namespace bl::gfx {
 namespace {
 
-const char* kLitVertex = R"(#version 300 es
+// Both lit programs are made from these sources: with SHADOWS 1 the fragment shader reads the
+// shadow map, with 0 it has no lookup at all (on a software rasteriser a branch around the
+// lookup still pays for it, so the variant without it is a program of its own).
+const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -40,12 +43,16 @@ void main() {
   // Depth along the view axis is affine in world space, so it interpolates exactly even
   // across a huge ground triangle (a per-vertex distance would not).
   vDepth = dot(p - uCameraPos, uCameraForward);
+#if SHADOWS
   vShadow = (uShadowMatrix * vec4(p + n * uNormalOffset, 1.0)).xyz;
+#else
+  vShadow = vec3(0.0);
+#endif
   gl_Position = uViewProj * w;
 }
 )";
 
-const char* kLitFragment = R"(#version 300 es
+const char* kLitFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
 in vec4 vColor;
@@ -59,6 +66,7 @@ uniform float uShadowStrength;
 uniform float uShadowDistance;
 uniform vec3 uFogColor;
 uniform vec3 uFog;  // start, 1 / (end - start), on
+uniform float uFogThins;  // 1: fog also thins the alpha (shadow patches fade with distance)
 out vec4 outColor;
 
 // One hardware-filtered lookup: linear filtering of a compare texture blends four depth
@@ -72,13 +80,20 @@ float Lit() {
 void main() {
   float ndl = vNdl;
   float shade = 1.0;
+#if SHADOWS
   if (uShadowStrength > 0.0 && ndl > 0.0) {
     float fade = smoothstep(0.8 * uShadowDistance, uShadowDistance, vDepth);
     shade = 1.0 - uShadowStrength * (1.0 - Lit()) * (1.0 - fade);
   }
+#endif
   vec3 c = vColor.rgb * (uAmbient + uLightColor * (ndl * shade));
-  if (uFog.z > 0.5) c = mix(c, uFogColor, clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0));
-  outColor = vec4(c, vColor.a);
+  float a = vColor.a;
+  if (uFog.z > 0.5) {
+    float f = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0);
+    c = mix(c, uFogColor, f);
+    a *= 1.0 - f * uFogThins;
+  }
+  outColor = vec4(c, a);
 }
 )";
 
@@ -102,26 +117,37 @@ void main() {}
 
 }  // namespace
 
-bool MeshPass::Init(std::string* error) {
-  lit_ = GlProgram(kLitVertex, kLitFragment);
-  depth_ = GlProgram(kDepthVertex, kDepthFragment);
-  if (!lit_.ok() || !depth_.ok()) {
-    if (error) *error = "mesh shaders: " + (lit_.ok() ? depth_.error() : lit_.error());
+bool MeshPass::LitProgram::Make(bool shadows, std::string* error) {
+  const std::string head = std::string("#version 300 es\n#define SHADOWS ") + (shadows ? "1" : "0");
+  program = GlProgram((head + kLitVertex).c_str(), (head + kLitFragment).c_str());
+  if (!program.ok()) {
+    if (error) *error = "mesh shaders: " + program.error();
     return false;
   }
-  litViewProj_ = lit_.Uniform("uViewProj");
-  litShadowMatrix_ = lit_.Uniform("uShadowMatrix");
-  litCameraForward_ = lit_.Uniform("uCameraForward");
-  litToLight_ = lit_.Uniform("uToLight");
-  litLightColor_ = lit_.Uniform("uLightColor");
-  litAmbient_ = lit_.Uniform("uAmbient");
-  litCamera_ = lit_.Uniform("uCameraPos");
-  litShadowStrength_ = lit_.Uniform("uShadowStrength");
-  litShadowDistance_ = lit_.Uniform("uShadowDistance");
-  litNormalOffset_ = lit_.Uniform("uNormalOffset");
-  litShadowMap_ = lit_.Uniform("uShadowMap");
-  litFogColor_ = lit_.Uniform("uFogColor");
-  litFog_ = lit_.Uniform("uFog");
+  viewProj = program.Uniform("uViewProj");
+  shadowMatrix = program.Uniform("uShadowMatrix");
+  cameraForward = program.Uniform("uCameraForward");
+  toLight = program.Uniform("uToLight");
+  lightColor = program.Uniform("uLightColor");
+  ambient = program.Uniform("uAmbient");
+  camera = program.Uniform("uCameraPos");
+  shadowStrength = program.Uniform("uShadowStrength");
+  shadowDistance = program.Uniform("uShadowDistance");
+  normalOffset = program.Uniform("uNormalOffset");
+  shadowMap = program.Uniform("uShadowMap");
+  fogColor = program.Uniform("uFogColor");
+  fog = program.Uniform("uFog");
+  fogThins = program.Uniform("uFogThins");
+  return true;
+}
+
+bool MeshPass::Init(std::string* error) {
+  if (!shadowed_.Make(true, error) || !plain_.Make(false, error)) return false;
+  depth_ = GlProgram(kDepthVertex, kDepthFragment);
+  if (!depth_.ok()) {
+    if (error) *error = "mesh shaders: " + depth_.error();
+    return false;
+  }
   depthLightViewProj_ = depth_.Uniform("uLightViewProj");
   glGenBuffers(1, &instanceBuffer_);
   return true;
@@ -130,7 +156,8 @@ bool MeshPass::Init(std::string* error) {
 void MeshPass::Release() {
   if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
   instanceBuffer_ = 0;
-  lit_ = GlProgram();
+  shadowed_.program = GlProgram();
+  plain_.program = GlProgram();
   depth_ = GlProgram();
 }
 
@@ -186,26 +213,30 @@ int MeshPass::DrawLit(const std::vector<GlMesh>& meshes, const std::vector<MeshI
                       const std::vector<uint32_t>& order, const LitParams& p) {
   if (order.empty()) return 0;
   Upload(all, order);
-  lit_.Use();
-  glUniformMatrix4fv(litViewProj_, 1, GL_FALSE, glm::value_ptr(p.viewProjection));
-  // Clip space -1..1 to texture space 0..1, folded into the light's matrix.
-  const glm::mat4 toTexture(0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1.0f);
-  const glm::mat4 shadowMatrix = toTexture * p.lightViewProjection;
-  glUniformMatrix4fv(litShadowMatrix_, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
-  glUniform3fv(litCameraForward_, 1, glm::value_ptr(p.cameraForward));
-  glUniform3fv(litToLight_, 1, glm::value_ptr(p.toLight));
-  glUniform3fv(litLightColor_, 1, glm::value_ptr(p.lightColor));
-  glUniform3fv(litAmbient_, 1, glm::value_ptr(p.ambient));
-  glUniform3fv(litCamera_, 1, glm::value_ptr(p.cameraPosition));
-  glUniform1f(litShadowStrength_, p.shadowTexture ? p.shadowStrength : 0.0f);
-  glUniform1f(litShadowDistance_, p.shadowDistance);
-  glUniform1f(litNormalOffset_, p.normalOffset);
-  glUniform3fv(litFogColor_, 1, glm::value_ptr(p.fog.color));
-  glUniform3f(litFog_, p.fog.start, 1.0f / std::max(p.fog.end - p.fog.start, 1e-3f),
+  const LitProgram& l = p.shadowTexture ? shadowed_ : plain_;
+  l.program.Use();
+  glUniformMatrix4fv(l.viewProj, 1, GL_FALSE, glm::value_ptr(p.viewProjection));
+  glUniform3fv(l.cameraForward, 1, glm::value_ptr(p.cameraForward));
+  glUniform3fv(l.toLight, 1, glm::value_ptr(p.toLight));
+  glUniform3fv(l.lightColor, 1, glm::value_ptr(p.lightColor));
+  glUniform3fv(l.ambient, 1, glm::value_ptr(p.ambient));
+  glUniform3fv(l.camera, 1, glm::value_ptr(p.cameraPosition));
+  glUniform3fv(l.fogColor, 1, glm::value_ptr(p.fog.color));
+  glUniform3f(l.fog, p.fog.start, 1.0f / std::max(p.fog.end - p.fog.start, 1e-3f),
               p.fog.enabled ? 1.0f : 0.0f);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, p.shadowTexture);
-  glUniform1i(litShadowMap_, 0);
+  glUniform1f(l.fogThins, p.fogThinsAlpha ? 1.0f : 0.0f);
+  if (p.shadowTexture) {
+    // Clip space -1..1 to texture space 0..1, folded into the light's matrix.
+    const glm::mat4 toTexture(0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1.0f);
+    const glm::mat4 shadowMatrix = toTexture * p.lightViewProjection;
+    glUniformMatrix4fv(l.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+    glUniform1f(l.shadowStrength, p.shadowStrength);
+    glUniform1f(l.shadowDistance, p.shadowDistance);
+    glUniform1f(l.normalOffset, p.normalOffset);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, p.shadowTexture);
+    glUniform1i(l.shadowMap, 0);
+  }
   return DrawRuns(meshes, all, order, false);
 }
 

@@ -18,6 +18,7 @@ struct MeshInstance {
   MeshId mesh;
   uint32_t layerBit;
   bool castShadows;
+  bool shadowPatch;
 };
 
 // Everything the lit shader needs besides the instances.
@@ -29,11 +30,12 @@ struct LitParams {
   glm::vec3 ambient{0.4f};
   glm::vec3 cameraPosition{0.0f};
   glm::vec3 cameraForward{0, 0, 1};
-  float shadowStrength = 0.0f;  // 0 turns shadow lookups off
+  float shadowStrength = 0.0f;
   float shadowDistance = 80.0f;
   float normalOffset = 0.0f;
-  GLuint shadowTexture = 0;
+  GLuint shadowTexture = 0;  // 0: the program without shadow lookups
   Fog fog;
+  bool fogThinsAlpha = false;  // shadow patches: fog fades them out as it hides what is under
 };
 
 // Instanced drawing of many meshes: instances grouped by mesh go to one buffer, one draw
@@ -58,11 +60,17 @@ class MeshPass {
   int DrawRuns(const std::vector<GlMesh>& meshes, const std::vector<MeshInstance>& all,
                const std::vector<uint32_t>& order, bool depthOnly);
 
-  GlProgram lit_, depth_;
-  GLint litViewProj_ = -1, litShadowMatrix_ = -1, litToLight_ = -1, litLightColor_ = -1,
-        litAmbient_ = -1, litCamera_ = -1, litShadowStrength_ = -1, litShadowDistance_ = -1,
-        litNormalOffset_ = -1, litShadowMap_ = -1, litFogColor_ = -1, litFog_ = -1,
-        litCameraForward_ = -1, depthLightViewProj_ = -1;
+  // A lit program and where its uniforms are.
+  struct LitProgram {
+    GlProgram program;
+    GLint viewProj = -1, shadowMatrix = -1, toLight = -1, lightColor = -1, ambient = -1,
+          camera = -1, shadowStrength = -1, shadowDistance = -1, normalOffset = -1, shadowMap = -1,
+          fogColor = -1, fog = -1, fogThins = -1, cameraForward = -1;
+    bool Make(bool shadows, std::string* error);
+  };
+  LitProgram shadowed_, plain_;  // with and without the shadow-map lookup
+  GlProgram depth_;
+  GLint depthLightViewProj_ = -1;
   GLuint instanceBuffer_ = 0;
   size_t capacity_ = 0;
   std::vector<GpuInstance> scratch_;
