@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gameplay/FreeModeScript.h"
 #include "gameplay/GameMode.h"
+#include "gameplay/GameplayScript.h"
 #include "gameplay/PauseMenuScript.h"
 #include "gameplay/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
@@ -49,10 +51,17 @@ void VehicleStandardInput::Start() {
   MyHandbrakeInput = 0.0f;
   isneutral = false;
   PauseMenuScript::ok = false;
+  auto* level = bl::GameObject::FindObjectOfType<GameplayScript>();
+  inLevel_ =
+      level && !dynamic_cast<FreeModeScript*>(level) && IsMode(level->curentMode, GameMode::Career);
+}
+
+bool VehicleStandardInput::levelStarted() {
+  return GameplayScript::isGameStarted;
 }
 
 void VehicleStandardInput::Update() {
-  if (target && bl::Input::GetKeyDown(resetVehicleKey)) m_doReset = true;
+  if (target && bl::Input::GetKeyDown(resetVehicleKey) && !Held()) m_doReset = true;
 }
 
 void VehicleStandardInput::SetSteerInput(float steer) {
@@ -151,6 +160,8 @@ void VehicleStandardInput::FixedUpdate() {
 
   DriveInputs in = OnScreenInputs();
   if (kDesktopControls) ApplyDesktopAxes(in);
+  // Driving off before the objective's OK would dodge the clock.
+  if (Held()) in = DriveInputs{};
   const bool control =
       bl::Input::GetKey(bl::Key::LeftControl) || bl::Input::GetKey(bl::Key::RightControl);
   const float v = target->forwardSpeed();

@@ -13,7 +13,9 @@ class BusVehicle;
 // wheel, pedals and handbrake write into it at any time; at every physics step it hands
 // steering, throttle, brake and handbrake to the bus's vehicle physics. The pedals work only
 // once the engine has been started. On desktop the keyboard and a game controller drive too,
-// and win over the on-screen controls while they are in use (docs/controls.md).
+// and win over the on-screen controls while they are in use (docs/controls.md). In a Career
+// level nothing drives, keys and controller included, before the objective's OK and the
+// engine start.
 class VehicleStandardInput : public bl::Behaviour {
  public:
   VehicleStandardInput();
@@ -47,6 +49,9 @@ class VehicleStandardInput : public bl::Behaviour {
   void ResetBTTnClicked();
 
   bool resetPending() const { return m_doReset; }
+  // True while a Career level holds every driving input at rest: before its objective's OK or
+  // before the engine start. Scenes without a level (the driving school) are never held.
+  bool Held() const { return inLevel_ && (!levelStarted() || !isneutral); }
 
   // The four inputs of one physics step.
   struct DriveInputs {
@@ -66,5 +71,9 @@ class VehicleStandardInput : public bl::Behaviour {
   DriveInputs OnScreenInputs() const;
   void ApplyDesktopAxes(DriveInputs& in) const;
 
+  static bool levelStarted();
+
   bool m_doReset = false;
+  // The scene is a Career level (found once, at the start).
+  bool inLevel_ = false;
 };

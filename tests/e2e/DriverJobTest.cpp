@@ -2,8 +2,13 @@
 #include <string>
 
 #include "LevelFaultsFixture.h"
+#include "controls/VehicleStandardInput.h"
+#include "gameplay/GameplayScript.h"
+#include "gameplay/PauseMenuScript.h"
 #include "gameplay/RouteProgress.h"
 #include "gameplay/complete1.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/vehicle/BusVehicle.h"
 #include "world/BayLogic.h"
 #include "world/ParkingPositionScript.h"
@@ -87,6 +92,112 @@ TEST_F(DriverJob, StoppingInTheBayLocksTheBusWhereItStopped) {
       << "the lock squares the bus where it stands, it does not jump it";
   EXPECT_TRUE(Active("OpenGateButton"));
   EXPECT_EQ(Stderr(), "");
+}
+
+// Every driving key held down, as a player mashing the keyboard would.
+const bl::Key kDrivingKeys[] = {bl::Key::Up, bl::Key::W, bl::Key::Right, bl::Key::Space};
+
+class KeyGate : public DriverJob {
+ protected:
+  void HoldKeys(bool down) {
+    for (bl::Key k : kDrivingKeys)
+      bl::Input::Handle(down ? bl::InputEvent::KeyDown(k) : bl::InputEvent::KeyUp(k));
+  }
+  // Frames as the app runs them: each one starts a new input frame, so a key press is an
+  // edge of one frame and held keys ease in.
+  void KeySeconds(float seconds) {
+    for (int f = 0; f < static_cast<int>(seconds / kDt + 0.5f); ++f) {
+      bl::Input::BeginFrame(kDt);
+      Step(1);
+    }
+  }
+  void Key(bl::Key k) {
+    bl::Input::BeginFrame(kDt);
+    bl::Input::Handle(bl::InputEvent::KeyDown(k));
+    Step(1);
+    bl::Input::BeginFrame(kDt);
+    bl::Input::Handle(bl::InputEvent::KeyUp(k));
+    Step(1);
+  }
+  float Moved(glm::vec3 from) { return glm::length(BusAt() - from); }
+};
+
+TEST_F(KeyGate, NoKeyMovesTheBusBeforeTheObjectivesOkAndTheEngineStart) {
+  LoadLevel1();
+  KeySeconds(1.0f);
+  const glm::vec3 start = BusAt();
+  HoldKeys(true);
+  KeySeconds(3.0f);
+  EXPECT_LT(Moved(start), 0.05f) << "under the objective dialog";
+  bl::Input::SetAxisOverride("Vertical", 1.0f);  // a controller's stick pushed
+  KeySeconds(1.0f);
+  EXPECT_LT(Moved(start), 0.05f) << "the controller is held too";
+  bl::Input::ClearAxisOverride("Vertical");
+
+  Key(bl::Key::Return);  // the objective's OK
+  EXPECT_FALSE(Active("ObjectiveDialog"));
+  EXPECT_TRUE(GameplayScript::isGameStarted);
+  KeySeconds(3.0f);
+  EXPECT_LT(Moved(start), 0.05f) << "the clock runs, the engine does not";
+  EXPECT_EQ(Physics().throttleInput(), 0.0f);
+
+  HoldKeys(false);
+  Key(bl::Key::I);  // the ignition key, or a controller's Start
+  EXPECT_TRUE(VehicleStandardInput::isneutral);
+  EXPECT_FALSE(Active("startEngin")) << "its button went as a tap would take it";
+  bl::Input::Handle(bl::InputEvent::KeyDown(bl::Key::Up));
+  KeySeconds(3.0f);
+  bl::Input::Handle(bl::InputEvent::KeyUp(bl::Key::Up));
+  EXPECT_GT(Moved(start), 2.0f) << "now the keys drive";
+  EXPECT_EQ(Stderr(), "");
+}
+
+TEST_F(KeyGate, TheDoorsKeyOpensTheDoorsAtAStop) {
+  StartDriving();
+  RollIntoTheBay(0.0f);
+  const glm::vec3 spot = Bay().transform().position();
+  PlaceBus(spot, Bay().transform().rotation());
+  ASSERT_GT(RunUntil([&] { return Bay().parked(); }, 3.0f), 0.0f);
+  ASSERT_TRUE(Active("OpenGateButton"));
+  Key(bl::Key::O);
+  EXPECT_FALSE(Active("OpenGateButton")) << "the doors opened, as the button does";
+  EXPECT_GT(RunUntil([] { return ParkingPositionScript::PassengerCount == 3; }, 20.0f), 0.0f);
+}
+
+TEST_F(KeyGate, EscapePausesTheLevelAndResumesItFromThePauseDialog) {
+  StartDriving();
+  Key(bl::Key::Escape);
+  EXPECT_TRUE(Active("PauseDialog"));
+  EXPECT_TRUE(PauseMenuScript::isGamePaused);
+  KeySeconds(2 * kDt);
+  EXPECT_EQ(bl::Time::timeScale, 0.0f);
+  const float clock = Controller().currentTime;
+  KeySeconds(30 * kDt);
+  EXPECT_EQ(Controller().currentTime, clock) << "the countdown holds";
+  Key(bl::Key::Escape);
+  EXPECT_FALSE(Active("PauseDialog"));
+  EXPECT_FALSE(PauseMenuScript::isGamePaused);
+  EXPECT_EQ(bl::Time::timeScale, 1.0f);
+  EXPECT_TRUE(Active("PauseButtonClicked")) << "the driving controls are back";
+  KeySeconds(1.0f);
+  EXPECT_LT(Controller().currentTime, clock);
+  EXPECT_EQ(Stderr(), "");
+}
+
+TEST_F(KeyGate, EscapeOnTheObjectiveOrAResultDialogGoesHome) {
+  LoadLevel1();
+  Key(bl::Key::Escape);
+  KeySeconds(2 * kDt);
+  ASSERT_NE(bl::SceneManager::current(), nullptr);
+  EXPECT_EQ(bl::SceneManager::current()->name(), "MainMenu") << "from the objective dialog";
+
+  StartDriving();
+  Controller().GameFailforAdsCalling();
+  ASSERT_GT(RunUntil([&] { return Active("GameFailDialog"); }, 5.0f), 0.0f);
+  Key(bl::Key::Escape);
+  KeySeconds(2 * kDt);
+  EXPECT_EQ(bl::SceneManager::current()->name(), "MainMenu") << "from the failed dialog";
+  EXPECT_EQ(bl::Time::timeScale, 1.0f);
 }
 
 }  // namespace

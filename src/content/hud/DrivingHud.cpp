@@ -11,6 +11,7 @@
 #include "content/ui/LevelUiWidgets.h"
 #include "controls/BusComponentsScript.h"
 #include "controls/DrivingHudHold.h"
+#include "controls/DrivingKeys.h"
 #include "controls/LeftIndicator.h"
 #include "controls/RsetNew.h"
 #include "controls/SironScript.h"
@@ -146,6 +147,7 @@ void BuildStartEngine(DrivingHud& out, const DrivingHudSlots& slots) {
       // Its work is done; the pause menu keeps it hidden from now on.
       button->SetActive(false);
     });
+  slots.hud->AddComponent<DrivingKeys>().startEngine = button;
 }
 
 void BuildPedals(DrivingHud& out, GameObject* hud) {

@@ -8,6 +8,7 @@
 #include "gameplay/GameCompleteScript.h"
 #include "gameplay/GameFailScript.h"
 #include "gameplay/GameplayScript.h"
+#include "gameplay/LevelBackKey.h"
 #include "gameplay/LevelUiCaption.h"
 #include "gameplay/LevelUiFade.h"
 #include "gameplay/LevelUiPopIn.h"
@@ -327,6 +328,7 @@ LevelUi BuildLevelUi(const LevelUiOptions& options, GameplayScript& controller) 
   out.canvas = MakeCanvas("LevelUI", 0);
   out.objectiveScript = &out.canvas->AddComponent<ObjectiveDialogScript>();
   out.pauseMenu = &out.canvas->AddComponent<PauseMenuScript>();
+  out.canvas->AddComponent<LevelBackKey>();
 
   BuildHud(out, options);
   BuildEndImages(out);

@@ -32,6 +32,11 @@ std::optional<InputEvent> ControllerButton(const SDL_ControllerButtonEvent& b) {
     case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_BACK:
       return key(Key::Escape);
+    // The cab's two buttons: Start is the ignition key I, Y the doors key O.
+    case SDL_CONTROLLER_BUTTON_START:
+      return key(Key::I);
+    case SDL_CONTROLLER_BUTTON_Y:
+      return key(Key::O);
     case SDL_CONTROLLER_BUTTON_DPAD_UP:
       return key(Key::Up);
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
