@@ -546,18 +546,22 @@ void Renderer::DrawText(std::string_view utf8, const Rect2D& rect, const TextSty
 
 void Renderer::DrawQuad(const Placement2D& place, const QuadStyle& style) {
   auto& s = *impl_;
-  GLuint tex = 0;
-  if (style.texture != kNoTexture) {
-    tex = s.textures.Gl(style.texture);
-    if (!tex) {
-      LogErrorOnce("DrawQuad: texture " + std::to_string(style.texture) + " does not exist");
-      return;
-    }
+  const TexturePlace where =
+      style.texture != kNoTexture ? s.textures.PlaceOf(style.texture) : s.textures.White();
+  if (!where.texture) {
+    LogErrorOnce("DrawQuad: texture " + std::to_string(style.texture) + " does not exist");
+    return;
   }
-  auto& out = s.batch.Begin(tex, 0);
+  // The picture's own 0..1 coordinates, moved to where it sits in its texture.
+  QuadStyle placed = style;
+  const glm::vec2 o(where.uv.x, where.uv.y), span(where.uv.z - where.uv.x, where.uv.w - where.uv.y);
+  placed.uvRect = glm::vec4(o + glm::vec2(style.uvRect.x, style.uvRect.y) * span,
+                            o + glm::vec2(style.uvRect.z, style.uvRect.w) * span);
+  auto& out = s.batch.Begin(where.texture);
   s.building.quads2d +=
-      QuadGeometry::Append(place, style, tex ? QuadGeometry::kSprite : QuadGeometry::kFlat, out) >
-      0;
+      QuadGeometry::Append(
+          place, placed, style.texture != kNoTexture ? QuadGeometry::kSprite : QuadGeometry::kFlat,
+          out) > 0;
 }
 
 void Renderer::DrawText(std::string_view utf8, const Placement2D& place, const TextStyle& style) {
@@ -565,9 +569,14 @@ void Renderer::DrawText(std::string_view utf8, const Placement2D& place, const T
   if (!s.font || utf8.empty()) return;
   TextLayout::Layout(*s.font, utf8, place.size, style, s.textScratch);
   if (s.textScratch.glyphs.empty()) return;
-  const GLuint atlas = s.textures.ForAtlas(*s.textScratch.atlas);
-  auto& out = s.batch.Begin(0, atlas);
-  auto emit = [&](const PlacedGlyph& g, const glm::vec2& shift, const glm::vec4& color) {
+  const TexturePlace atlas = s.textures.ForAtlas(*s.textScratch.atlas);
+  auto& out = s.batch.Begin(atlas.texture);
+  const glm::vec2 uvAt(atlas.uv.x, atlas.uv.y),
+      uvSpan(atlas.uv.z - atlas.uv.x, atlas.uv.w - atlas.uv.y);
+  auto emit = [&](const PlacedGlyph& glyph, const glm::vec2& shift, const glm::vec4& color) {
+    PlacedGlyph g = glyph;
+    g.uv0 = uvAt + g.uv0 * uvSpan;
+    g.uv1 = uvAt + g.uv1 * uvSpan;
     const Vertex2D a{QuadGeometry::ToScreen(place, g.p0 + shift), g.uv0, color,
                      QuadGeometry::kGlyph};
     const Vertex2D b{QuadGeometry::ToScreen(place, glm::vec2(g.p1.x, g.p0.y) + shift),
@@ -618,7 +627,7 @@ void Renderer::EndFrame() {
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  s.building.drawCalls += s.batch.Flush(s.width, s.height, s.textures.white());
+  s.building.drawCalls += s.batch.Flush(s.width, s.height);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   s.last = s.building;

@@ -11,28 +11,23 @@ layout(location = 3) in float aKind;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
-out float vKind;
 void main() {
   vUv = aUv;
   vColor = aColor;
-  vKind = aKind;
   gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )";
 
+// Colour times one texture for everything: flat colour samples a white texel, glyphs are
+// white with their coverage in alpha.
 const char* kFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
-in float vKind;
-uniform sampler2D uSprite;
-uniform sampler2D uFont;
+uniform sampler2D uTexture;
 out vec4 outColor;
 void main() {
-  vec4 c = vColor;
-  if (vKind > 1.5) c.a *= texture(uFont, vUv).r;
-  else if (vKind > 0.5) c *= texture(uSprite, vUv);
-  outColor = c;
+  outColor = vColor * texture(uTexture, vUv);
 }
 )";
 
@@ -45,8 +40,7 @@ bool Batch2D::Init(std::string* error) {
     return false;
   }
   screen_ = program_.Uniform("uScreen");
-  spriteSampler_ = program_.Uniform("uSprite");
-  fontSampler_ = program_.Uniform("uFont");
+  sampler_ = program_.Uniform("uTexture");
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -80,22 +74,13 @@ void Batch2D::Clear() {
   runs_.clear();
 }
 
-std::vector<Vertex2D>& Batch2D::Begin(GLuint sprite, GLuint font) {
-  if (!runs_.empty()) {
-    Run& r = runs_.back();
-    const bool spriteFits = sprite == 0 || r.sprite == 0 || r.sprite == sprite;
-    const bool fontFits = font == 0 || r.font == 0 || r.font == font;
-    if (spriteFits && fontFits) {
-      if (sprite) r.sprite = sprite;
-      if (font) r.font = font;
-      return vertices_;
-    }
-  }
-  runs_.push_back({vertices_.size(), sprite, font});
+std::vector<Vertex2D>& Batch2D::Begin(GLuint texture) {
+  if (runs_.empty() || runs_.back().texture != texture)
+    runs_.push_back({vertices_.size(), texture});
   return vertices_;
 }
 
-int Batch2D::Flush(int width, int height, GLuint white) {
+int Batch2D::Flush(int width, int height) {
   if (vertices_.empty()) return 0;
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   const size_t bytes = vertices_.size() * sizeof(Vertex2D);
@@ -104,22 +89,18 @@ int Batch2D::Flush(int width, int height, GLuint white) {
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
   program_.Use();
   glUniform2f(screen_, static_cast<float>(width), static_cast<float>(height));
-  glUniform1i(spriteSampler_, 0);
-  glUniform1i(fontSampler_, 1);
+  glUniform1i(sampler_, 0);
+  glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   int calls = 0;
   for (size_t i = 0; i < runs_.size(); ++i) {
     const size_t end = i + 1 < runs_.size() ? runs_[i + 1].first : vertices_.size();
     if (end <= runs_[i].first) continue;
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, runs_[i].sprite ? runs_[i].sprite : white);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, runs_[i].font ? runs_[i].font : white);
+    glBindTexture(GL_TEXTURE_2D, runs_[i].texture);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(runs_[i].first),
                  static_cast<GLsizei>(end - runs_[i].first));
     ++calls;
   }
-  glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);
   return calls;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <unordered_map>
 #include <vector>
 
@@ -10,9 +11,24 @@ namespace bl::gfx {
 
 struct FontAtlas;
 
+// Where a picture is: a GL texture and the part of it (u0, v0, u1, v1) that holds it.
+struct TexturePlace {
+  GLuint texture = 0;
+  glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};
+};
+
 // GL textures behind TextureIds, plus the caches for sprites and font atlases.
+//
+// The UI's pictures share one RGBA texture, the UI atlas: a white block (what flat colour
+// samples), the sprites of up to kMaxAtlasSprite pixels a side and the font atlases that fit,
+// glyphs as white with their coverage in alpha. So the 2D layer samples one texture with one
+// shader and a HUD is a single draw. What does not fit keeps a texture of its own (a font
+// atlas alone is swizzled to read the same way).
 class TextureTable {
  public:
+  static constexpr int kAtlasWidth = 2048, kAtlasHeight = 1024;
+  static constexpr int kMaxAtlasSprite = 256;
+
   void Init();
   void Release();
   TextureId Create(int width, int height, const uint8_t* rgba, bool smooth);
@@ -20,23 +36,38 @@ class TextureTable {
   void Destroy(TextureId id);
   // 0 for an unknown id.
   GLuint Gl(TextureId id) const;
-  GLuint white() const { return white_; }
+  // Texture 0 for an unknown id.
+  TexturePlace PlaceOf(TextureId id) const;
+  // The white block: flat colour samples it.
+  TexturePlace White() const { return white_; }
   // The sprite's texture, (re)uploaded when its revision moved on.
   TextureId ForSprite(uint64_t spriteId, uint64_t revision, int width, int height,
                       const uint8_t* rgba);
-  // The single-channel texture of a font atlas.
-  GLuint ForAtlas(const FontAtlas& atlas);
+  // A font atlas: white glyphs, coverage in alpha.
+  TexturePlace ForAtlas(const FontAtlas& atlas);
 
  private:
   struct SpriteEntry {
     TextureId id;
     uint64_t revision;
   };
+  // Room of w x h in the UI atlas (shelves, left to right and top to bottom); false if full.
+  bool Reserve(int w, int h, glm::ivec2& at);
+  glm::vec4 AtlasUv(glm::ivec2 at, int w, int h) const;
+  // Writes a sprite into the atlas with its border at `at` (the picture one texel in).
+  void Upload(glm::ivec2 at, int w, int h, const uint8_t* rgba);
+  TextureId Register(GLuint texture, const glm::vec4& uv);
+
   std::vector<GLuint> textures_;  // by id - 1; 0 marks a free slot
+  std::vector<glm::vec4> uvs_;    // by id - 1
   std::vector<TextureId> free_;
   std::unordered_map<uint64_t, SpriteEntry> sprites_;
-  std::unordered_map<uint64_t, GLuint> atlases_;
-  GLuint white_ = 0;
+  std::unordered_map<uint64_t, TexturePlace> atlases_;
+  GLuint atlas_ = 0;
+  glm::ivec2 shelf_{0, 0};  // where the next picture goes on the current shelf
+  int shelfHeight_ = 0;
+  TexturePlace white_;
+  std::vector<uint8_t> expand_;  // a picture on its way into the UI atlas
 };
 
 }  // namespace bl::gfx
