@@ -10,5 +10,5 @@ void ColliderForGameOver::OnTriggerEnter(bl::Collider& other) {
 }
 
 void ColliderForGameOver::showgamefail() {
-  if (GameplayScript* c = gameplay::Controller()) c->GameFailforAdsCalling();
+  if (GameplayScript* c = gameplay::Controller()) c->FailBecause(reason);
 }

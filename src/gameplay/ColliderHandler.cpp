@@ -7,5 +7,5 @@
 
 void ColliderHandler::OnTriggerEnter(bl::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
-  if (GameplayScript* c = gameplay::Controller()) c->GameFailforAdsCalling();
+  if (GameplayScript* c = gameplay::Controller()) c->FailBecause(reason);
 }

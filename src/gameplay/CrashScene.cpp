@@ -35,7 +35,7 @@ void EndCrashScene(const CrashSceneObjects& o) {
 }
 
 void FailAfterCrash() {
-  if (GameplayScript* c = Controller()) c->GameFailforAdsCalling();
+  if (GameplayScript* c = Controller()) c->FailBecause("The bus crashed.");
 }
 
 }  // namespace gameplay

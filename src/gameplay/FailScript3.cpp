@@ -7,5 +7,5 @@
 
 void FailScript3::OnCollisionEnter(bl::Collision& collision) {
   if (!collision.gameObject || !collision.gameObject->CompareTag("Player")) return;
-  if (GameplayScript* c = gameplay::Controller()) c->GameFailforAdsCalling();
+  if (GameplayScript* c = gameplay::Controller()) c->FailBecause("The bus was hit.");
 }

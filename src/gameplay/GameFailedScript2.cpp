@@ -7,5 +7,5 @@
 
 void GameFailedScript2::OnTriggerEnter(bl::Collider& other) {
   if (!other.gameObject().CompareTag("Bus 1")) return;
-  if (GameplayScript* c = gameplay::Controller()) c->GameFailforAdsCalling();
+  if (GameplayScript* c = gameplay::Controller()) c->FailBecause(reason);
 }

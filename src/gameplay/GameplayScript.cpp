@@ -220,7 +220,8 @@ void GameplayScript::Update() {
     currentTime -= bl::Time::deltaTime();
     if (TimeText) TimeText->text = ToMinuteSeconds(currentTime);
   } else if (!isGameComplete && currentTime <= 0.0f && !PauseMenuScript::isGamePaused) {
-    GameFailforAdsCalling();
+    FailBecause(IsMode(curentMode, GameMode::Career) ? "Time is up: the last stop was not reached."
+                                                     : "Time is up.");
     isGameComplete = true;
   }
 }
@@ -276,8 +277,15 @@ bool GameplayScript::BeginEnd() {
   return true;
 }
 
+void GameplayScript::FailBecause(const std::string& reason) {
+  failReason_ = reason;
+  GameFailforAdsCalling();
+  failReason_.clear();
+}
+
 void GameplayScript::GameFailforAdsCalling() {
   if (!BeginEnd()) return;
+  if (FailReasonText) FailReasonText->text = failReason_;
   if (IsMode(curentMode, GameMode::Destruction)) {
     if (bl::Transform* cars = TargetCars()) {
       for (int i = 0; i < cars->childCount(); ++i) {

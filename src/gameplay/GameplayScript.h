@@ -59,6 +59,8 @@ class GameplayScript : public bl::Behaviour {
   bl::ui::Text* CountText = nullptr;
   bl::ui::Text* LevelText = nullptr;
   bl::ui::Text* objective = nullptr;
+  // The failed dialog's line saying why.
+  bl::ui::Text* FailReasonText = nullptr;
   std::vector<std::string> objectivetextformode3;
   int currentBus = 1;
 
@@ -69,6 +71,8 @@ class GameplayScript : public bl::Behaviour {
   void HideGameButtons();
   void ShowGameButtons();
   void GameFailforAdsCalling();
+  // The same end with the reason the failed dialog gives the player.
+  void FailBecause(const std::string& reason);
   void GameCompleteforAdsCalling();
   void PleaseWaitImage();
   void AdsCalling();
@@ -105,6 +109,7 @@ class GameplayScript : public bl::Behaviour {
   // Looks unavailable while no video is ready to show.
   void UpdateVideoButton();
 
+  std::string failReason_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   bl::GameObject* videoButton_ = nullptr;
   bool endUnderway_ = false;

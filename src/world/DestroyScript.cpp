@@ -12,7 +12,8 @@ void DestroyScript::OnTriggerEnter(bl::Collider& other) {
   bl::GameObject* vehicle = parent ? parent->parentObject() : nullptr;
   if (!vehicle) return;
   if (vehicle->CompareTag("Player")) {
-    if (GameplayScript* c = gameplay::Controller()) c->GameFailforAdsCalling();
+    if (GameplayScript* c = gameplay::Controller())
+      c->FailBecause("A target car got past the roadblock.");
     gameObject().SetActive(false);
   }
   if (vehicle->CompareTag("Public")) part.SetActive(false);

@@ -79,7 +79,8 @@ void HurdleAnim::Comp() {
 }
 
 void HurdleAnim::Fail() {
-  if (GameplayScript* c = gameplay::Controller()) c->GameFailforAdsCalling();
+  if (GameplayScript* c = gameplay::Controller())
+    c->FailBecause("The roadblock stopped a car that was not a target.");
 }
 
 void HurdleAnim::Explosion() {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "LevelFaultsFixture.h"
@@ -7,8 +8,10 @@
 #include "gameplay/PauseMenuScript.h"
 #include "gameplay/RouteProgress.h"
 #include "gameplay/complete1.h"
+#include "platform/core/MathUtil.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Text.h"
 #include "platform/vehicle/BusVehicle.h"
 #include "world/BayLogic.h"
 #include "world/ParkingPositionScript.h"
@@ -199,6 +202,66 @@ TEST_F(KeyGate, EscapeOnTheObjectiveOrAResultDialogGoesHome) {
   EXPECT_EQ(bl::SceneManager::current()->name(), "MainMenu") << "from the failed dialog";
   EXPECT_EQ(bl::Time::timeScale, 1.0f);
 }
+
+// --- The failed dialog says why ------------------------------------------------------------
+
+enum class Fault { TimeUp, Water, Crash };
+
+struct FailCase {
+  Fault fault;
+  const char* reason;
+};
+
+std::ostream& operator<<(std::ostream& os, const FailCase& c) {
+  return os << c.reason;
+}
+
+class FailReason : public DriverJob, public testing::WithParamInterface<FailCase> {};
+
+TEST_P(FailReason, TheFailedDialogNamesWhatEndedTheLevel) {
+  StartDriving();
+  const FailCase& c = GetParam();
+  switch (c.fault) {
+    case Fault::TimeUp:
+      Controller().currentTime = 1.0f;
+      break;
+    case Fault::Water: {
+      const bl::Transform& pond = Obj("FailVolume").transform();
+      PlaceBus(pond.TransformPoint({-20.0f, 0.0f, 0.0f}),
+               pond.rotation() * bl::EulerToQuat({0, 90.0f, 0}));
+      Press("SetRaceInputdown");
+      break;
+    }
+    case Fault::Crash: {
+      const glm::vec3 works = Obj("CrashVolume").transform().position();
+      PlaceBus(works - glm::vec3(0, 0, 25.0f), bl::EulerToQuat({0, 0, 0}));
+      Press("SetRaceInputdown");
+      break;
+    }
+  }
+  ASSERT_GT(RunUntil([&] { return Active("GameFailDialog"); }, 40.0f), 0.0f);
+  EXPECT_EQ(Obj("GameFailDialog/Reason").GetComponent<bl::ui::Text>()->text, c.reason);
+  EXPECT_TRUE(Active("GameFailDialog/Reason"));
+}
+
+std::string FaultName(const testing::TestParamInfo<FailCase>& i) {
+  switch (i.param.fault) {
+    case Fault::TimeUp:
+      return "TimeUp";
+    case Fault::Water:
+      return "Water";
+    case Fault::Crash:
+      return "Crash";
+  }
+  return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, FailReason,
+                         testing::Values(FailCase{Fault::TimeUp,
+                                                  "Time is up: the last stop was not reached."},
+                                         FailCase{Fault::Water, "The bus drove into the water."},
+                                         FailCase{Fault::Crash, "The bus crashed."}),
+                         FaultName);
 
 }  // namespace
 }  // namespace e2e

@@ -291,12 +291,14 @@ void BuildFailDialog(LevelUi& out, GameplayScript& controller) {
   GameObject* panel = nullptr;
   out.gameFailDialog = MakeDialog("GameFailDialog", out.canvas, {1400.0f, 820.0f}, "LEVEL FAILED",
                                   kFailBanner, &panel);
-  MakeText("Message", panel, kCentre, {0.0f, 170.0f}, {1200.0f, 80.0f},
+  controller.FailReasonText =
+      &MakeText("Reason", panel, kCentre, {0.0f, 215.0f}, {1300.0f, 90.0f}, "", kBodySize, kAccent);
+  MakeText("Message", panel, kCentre, {0.0f, 130.0f}, {1200.0f, 80.0f},
            "Watch a short video to keep driving", kBodySize, kTextDim);
   GameplayScript* c = &controller;
   MakeButton(
-      "VideoButtonClicked", panel, kCentre, {0.0f, 30.0f}, {700.0f, 170.0f}, kReward, "+50 SECONDS",
-      [c] { c->VideoButtonClicked(); }, "video");
+      "VideoButtonClicked", panel, kCentre, {0.0f, -15.0f}, {700.0f, 170.0f}, kReward,
+      "+50 SECONDS", [c] { c->VideoButtonClicked(); }, "video");
   GameFailScript* script = &out.gameFailDialog->AddComponent<GameFailScript>();
   out.failScript = script;
   using F = GameFailScript;

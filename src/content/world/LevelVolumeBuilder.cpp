@@ -259,7 +259,13 @@ void BuildHazards(const levelfile::LevelData& data, const LevelBuilderSceneRefs&
   for (const levelfile::Volume& v : data.failVolumes) {
     GameObject* o = TriggerBox("FailVolume", group, v.spot.position, v.size, v.spot.yaw);
     Behaviours().at(v.behaviour)(*o);
-    if (v.dressing == "water") Water(o, v.size);
+    if (v.dressing == "water") {
+      Water(o, v.size);
+      const std::string why = "The bus drove into the water.";
+      if (auto* h = o->GetComponent<ColliderHandler>()) h->reason = why;
+      if (auto* h = o->GetComponent<ColliderForGameOver>()) h->reason = why;
+      if (auto* h = o->GetComponent<GameFailedScript2>()) h->reason = why;
+    }
   }
   for (const levelfile::Volume& v : data.crashVolumes) Crash(data, v, refs, group);
 }
