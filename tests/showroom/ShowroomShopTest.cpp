@@ -90,7 +90,10 @@ TEST_F(ShowroomShopTest, DialogsOpenAndCloseThroughShowAndClose) {
   EXPECT_EQ(SettingsStore::GetInt(keys::UserCash, 0), 5000 - showroom::kBusPrices[0]);
 }
 
-TEST_F(ShowroomShopTest, AVideoEndingAfterTheShowroomWentPaysOnceAndTouchesNothingOfIt) {
+// The game's own provider is ended by the scene load (the app's card system, not run here); an
+// advertising service that answers late anyway must still pay once and touch nothing of the
+// showroom that went.
+TEST_F(ShowroomShopTest, AnAnswerArrivingAfterTheShowroomWentPaysOnceAndTouchesNothingOfIt) {
   SettingsStore::SetInt(keys::UserCash, 7);
   Enter();
   Tap("VideoButton");
