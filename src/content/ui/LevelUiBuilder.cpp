@@ -8,6 +8,7 @@
 #include "gameplay/GameCompleteScript.h"
 #include "gameplay/GameFailScript.h"
 #include "gameplay/GameplayScript.h"
+#include "gameplay/GraphicsQuality.h"
 #include "gameplay/LevelBackKey.h"
 #include "gameplay/LevelUiCaption.h"
 #include "gameplay/LevelUiFade.h"
@@ -228,6 +229,15 @@ void BuildPauseDialog(LevelUi& out) {
         "reset",
         &P::RestartButtonClicked},
        {"HomeButtonClicked", {440.0f, 150.0f}, kLeave, "HOME", "home", &P::HomeButtonClicked}});
+  // The graphics setting: each press moves on to the next way of drawing shadows.
+  auto& shadows =
+      MakeButton("ShadowsButtonClicked", panel, kCentre, {0.0f, 5.0f}, {600.0f, 84.0f}, kNeutral,
+                 GraphicsQuality::ShadowsLabel(GraphicsQuality::Shadows()), nullptr);
+  shadows.AddListener([caption = shadows.gameObject().transform().Find("Caption")] {
+    const char* label = GraphicsQuality::ShadowsLabel(GraphicsQuality::CycleShadows());
+    if (auto* text = caption ? caption->gameObject().GetComponent<ui::Text>() : nullptr)
+      text->text = label;
+  });
   MakeText("ControlsCaption", panel, kBottomCentre, {0.0f, 320.0f}, {1200.0f, 60.0f},
            "STEERING CONTROLS", kCaptionSize, kTextDim);
   out.buttonschecked = MakeSchemeOption(
