@@ -112,12 +112,14 @@ TEST_P(AutopilotRun, CompletesTheLevelThroughItsStopsWithTimeToSpare) {
       << "every counted checkpoint on the way";
   // A decent driver beats the clock with 20 to 30 % of it to spare.
   const float spare = left / Controller().LevelTime;
+  RecordProperty("secondsLeft", std::to_string(left));
   EXPECT_GE(spare, 0.2f) << "ended with " << left << " s left";
   EXPECT_LE(spare, 0.3f) << "ended with " << left << " s left";
   Seconds(1.5f);
   EXPECT_EQ(bl::Time::timeScale, 0.0f);
-  EXPECT_EQ(bl::SettingsStore::GetInt(keys::TotalLevelsKey(1), keys::TotalLevelsDefault(1)), 10)
-      << "Career levels are all open: finishing a level opens nothing";
+  // The ten levels are open from the start; only finishing the last one moves the count on.
+  EXPECT_EQ(bl::SettingsStore::GetInt(keys::TotalLevelsKey(1), keys::TotalLevelsDefault(1)),
+            level == 10 ? 11 : 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevelFile, AutopilotRun, testing::ValuesIn(EveryLevelAndBus()),
