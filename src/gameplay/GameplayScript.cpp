@@ -10,6 +10,7 @@
 #include "controls/RsetScript.h"
 #include "gameplay/GameMode.h"
 #include "gameplay/GameplayLookup.h"
+#include "gameplay/LevelStars.h"
 #include "gameplay/PauseMenuScript.h"
 #include "gameplay/RouteProgress.h"
 #include "gameplay/SettingsKeys.h"
@@ -304,6 +305,7 @@ void GameplayScript::GameFailforAdsCalling() {
 
 void GameplayScript::GameCompleteforAdsCalling() {
   if (!BeginEnd()) return;
+  timeLeftAtEnd_ = currentTime;
   gameplay::SetImageEnabled("completeImg", true);
   Invoke(&GameplayScript::PleaseWaitImage, 1.0f);
   Invoke(&GameplayScript::AdsCalling, 2.0f);
@@ -343,6 +345,13 @@ void GameplayScript::ShowGameComplete() {
   gameplay::SetActiveIfThere(ssound, false);
   isGameComplete = true;
   HideGameButtons();
+  if (IsMode(curentMode, GameMode::Career)) {
+    stars_ = LevelStars::Count(timeLeftAtEnd_, LevelTime, RouteProgress::hardHits);
+    LevelStars::Show(GameCompleteDialog, stars_,
+                     LevelStars::Summary(timeLeftAtEnd_, RouteProgress::passengersCarried,
+                                         RouteProgress::hardHits));
+    LevelStars::Keep(levelNo, stars_);
+  }
   gameplay::SetActiveIfThere(GameCompleteDialog, true);
   Invoke(&GameplayScript::time, 1.0f);
   if (const char* mode = ModeName(curentMode))

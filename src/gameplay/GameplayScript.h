@@ -95,6 +95,9 @@ class GameplayScript : public bl::Behaviour {
   // False when the stored mode or level has no content here; the scene then goes back to
   // the main menu.
   bool levelValid() const { return levelValid_; }
+  // The stars the last won Career level earned (0 before), and the clock left when it ended.
+  int stars() const { return stars_; }
+  float timeLeftAtEnd() const { return timeLeftAtEnd_; }
 
  private:
   bool SetUpCareerLevel();
@@ -110,6 +113,8 @@ class GameplayScript : public bl::Behaviour {
   void UpdateVideoButton();
 
   std::string failReason_;
+  int stars_ = 0;
+  float timeLeftAtEnd_ = 0.0f;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   bl::GameObject* videoButton_ = nullptr;
   bool endUnderway_ = false;

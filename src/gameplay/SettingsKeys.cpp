@@ -40,6 +40,10 @@ std::string BusStatusKey(int bus) {
   return Join("Bus", bus, "Status");
 }
 
+std::string BestStarsKey(int level) {
+  return Join(BestStars, level);
+}
+
 bl::KeyTable Table() {
   using bl::KeyDefault;
   bl::KeyTable t;
@@ -54,6 +58,9 @@ bl::KeyTable Table() {
   t.Add(ShowRateDialog, KeyDefault::Int(ShowRateDialogDefault));
   t.Add(AlreadyRated, KeyDefault::Int(AlreadyRatedDefault));
   t.Add(Shadows, KeyDefault::Int(ShadowsDefault));
+  t.Add(RouteGuide, KeyDefault::Int(RouteGuideDefault));
+  for (int level = 1; level <= 10; ++level)
+    t.Add(BestStarsKey(level), KeyDefault::Int(BestStarsDefault));
   // Written at every physics step: kept in memory, never in the file.
   t.AddInMemory(BusSpeed, KeyDefault::Float(BusSpeedDefault));
   for (GameMode mode : kGameModes) {

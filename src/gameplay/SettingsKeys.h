@@ -77,6 +77,15 @@ inline constexpr std::string_view Shadows = "Shadows";
 inline constexpr int ShadowsOff = 0, ShadowsBaked = 1, ShadowsFull = 2;
 inline constexpr int ShadowsDefault = ShadowsBaked;
 
+// "BestStars" + level: the most stars a Career level has been driven for, 0 before it is won.
+inline constexpr std::string_view BestStars = "BestStars";
+inline constexpr int BestStarsDefault = 0;
+std::string BestStarsKey(int level);
+
+// 1 while the guide to the next stop is drawn on the road, 0 once the player switched it off.
+inline constexpr std::string_view RouteGuide = "RouteGuide";
+inline constexpr int RouteGuideDefault = 1;
+
 // Every key above with its type and default, for the settings store.
 bl::KeyTable Table();
 

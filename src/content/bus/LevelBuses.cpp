@@ -1,4 +1,5 @@
 #include "content/bus/LevelBuses.h"
+#include "gameplay/BusKnocks.h"
 
 #include <array>
 
@@ -62,6 +63,7 @@ bool BuildLevelBuses(level_ui::LevelUi& ui) {
     chooser.Top.push_back(b.equipped.top);
     chooser.truckS.push_back(b.equipped.bus);
     // Only the chosen bus takes part from the start; the controller keeps it that way.
+    b.equipped.bus->AddComponent<BusKnocks>();
     if (n != selected) b.equipped.bus->SetActive(false);
   }
   SetUpCamera();
