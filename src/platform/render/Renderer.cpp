@@ -344,9 +344,15 @@ void Renderer::Impl::SortVisible(const CameraView& view, const Frustum& frustum,
     const MeshInstance& in = instances[i];
     if (!(in.layerBit & view.cullingMask) || (in.shadowPatch && !baked)) continue;
     const float distance = glm::length(glm::vec3(in.sphere) - view.position);
-    // What the camera stands inside (the ground, the road under it) hides little and lies
-    // under everything: it sorts after the rest.
-    sortKeys[i] = distance > in.sphere.w ? distance : kFloorKey + in.sphere.w;
+    // What the camera stands inside: a flat plane (the ground) hides little and lies under
+    // everything, so it sorts after the rest; anything else (the block of houses merged
+    // around the camera) hides the most and goes first.
+    if (distance > in.sphere.w)
+      sortKeys[i] = distance;
+    else
+      sortKeys[i] = in.mesh == builtins[static_cast<int>(BuiltinMesh::Plane)]
+                        ? kFloorKey + in.sphere.w
+                        : 0.0f;
     if (!frustum.IntersectsSphere(glm::vec3(in.sphere), in.sphere.w) ||
         Speck(in.sphere.w, distance, pixelsPerMetre)) {
       ++building.culled;
