@@ -36,6 +36,11 @@ struct Font::State {
   std::vector<float> advance;                                           // by slot, font units
   std::unordered_map<uint32_t, int> slotOf;
   int fallbackSlot = 0;
+  // Kerning of every pair of the first kKernSlots slots (printable ASCII), font units: the
+  // table lookup costs a search per pair, and text is laid out again every frame.
+  static constexpr int kKernSlots = 96;
+  int kernSlots = 0;
+  std::vector<int16_t> kern;
   std::map<int, std::unique_ptr<FontAtlas>> atlases;
 
   float Scale(float size) const { return size / unitsPerPixelHeight; }
@@ -95,6 +100,12 @@ std::unique_ptr<Font> Font::FromMemory(std::vector<uint8_t> ttf, std::string* er
     return nullptr;
   }
   s->fallbackSlot = q->second;
+  s->kernSlots = std::min(static_cast<int>(s->glyphIndex.size()), State::kKernSlots);
+  s->kern.resize(static_cast<size_t>(s->kernSlots) * s->kernSlots);
+  for (int a = 0; a < s->kernSlots; ++a)
+    for (int b = 0; b < s->kernSlots; ++b)
+      s->kern[static_cast<size_t>(a) * s->kernSlots + b] = static_cast<int16_t>(
+          stbtt_GetGlyphKernAdvance(&s->info, s->glyphIndex[a], s->glyphIndex[b]));
   return std::unique_ptr<Font>(new Font(std::move(s)));
 }
 
@@ -121,7 +132,10 @@ float Font::Advance(int slot, float size) const {
 }
 
 float Font::Kerning(int a, int b, float size) const {
-  const int k = stbtt_GetGlyphKernAdvance(&s_->info, s_->glyphIndex[a], s_->glyphIndex[b]);
+  const int n = s_->kernSlots;
+  const int k = a < n && b < n
+                    ? s_->kern[static_cast<size_t>(a) * n + b]
+                    : stbtt_GetGlyphKernAdvance(&s_->info, s_->glyphIndex[a], s_->glyphIndex[b]);
   return static_cast<float>(k) * s_->Scale(size);
 }
 
