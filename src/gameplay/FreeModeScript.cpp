@@ -1,4 +1,5 @@
 #include "gameplay/FreeModeScript.h"
+#include "gameplay/RouteProgress.h"
 
 #include "camera/CameraDefault.h"
 #include "camera/SmoothFollow.h"
@@ -19,6 +20,7 @@ constexpr const char* kMapTemplate = "FreeMode";
 
 void FreeModeScript::Awake() {
   bl::Time::timeScale = 1.0f;
+  RouteProgress::Begin(0);
   // The drive buttons' schemes are those of Career mode.
   curentMode = 1;
   levelNo = 0;

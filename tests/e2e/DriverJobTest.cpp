@@ -165,6 +165,9 @@ TEST_F(KeyGate, TheDoorsKeyOpensTheDoorsAtAStop) {
   Key(bl::Key::O);
   EXPECT_FALSE(Active("OpenGateButton")) << "the doors opened, as the button does";
   EXPECT_GT(RunUntil([] { return ParkingPositionScript::PassengerCount == 3; }, 20.0f), 0.0f);
+  EXPECT_TRUE(Active("cha"));
+  EXPECT_EQ(Obj("cha/Caption").GetComponent<bl::ui::Text>()->text, "ON BOARD 3")
+      << "the badge counts the riders";
 }
 
 TEST_F(KeyGate, EscapePausesTheLevelAndResumesItFromThePauseDialog) {

@@ -27,6 +27,22 @@ std::string SceneName(int level) {
   return "Level" + std::to_string(level);
 }
 
+// The job of the level in the player's words, from its file: the stops, the clock, the hazards.
+std::string Objective(const levelfile::LevelData& d) {
+  std::string s = d.name + ": ";
+  if (d.stop)
+    s += "pick up the passengers at the first stop and take them to the last stop";
+  else
+    s += "drive to the last stop";
+  s += " within " + GameplayScript::ToMinuteSeconds(d.timeLimit) + ".";
+  s += " Stop square in each bay until the ring fills, then open the doors.";
+  bool water = false;
+  for (const auto& v : d.failVolumes) water = water || v.dressing == "water";
+  if (water) s += " Keep out of the water.";
+  if (!d.crashVolumes.empty()) s += " Mind the road works.";
+  return s;
+}
+
 // What a level is before anything of it is made: its checked file, or the placeholder.
 struct CareerLevel {
   std::shared_ptr<const levelfile::LevelData> data;
@@ -50,7 +66,7 @@ bool ReadCareerLevel(int level, bool fromFile, CareerLevel& out) {
     return false;
   }
   out.seconds = out.data->timeLimit;
-  out.objective = "Drive the bus along the route and reach the finish before the time runs out.";
+  out.objective = Objective(*out.data);
   return true;
 }
 
