@@ -56,7 +56,8 @@ bool Counts() {
   return counted;
 }
 
-void Note() {
+// Only the counting allocator below calls it, and sanitizer builds leave that out.
+[[maybe_unused]] void Note() {
   if (!t_counting || t_inside) return;
   t_inside = true;
   if (Counts()) ++g_allocations;
