@@ -16,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 
 lost=0 torn=0 confirmed=0 started=0 midway=0
-frames=20000
+frames=40000
 for ((i = 1; i <= runs; i++)); do
   script="$work/run-$i.txt"
   awk -v i="$i" -v frames="$frames" 'BEGIN {
@@ -29,10 +29,20 @@ for ((i = 1; i <= runs; i++)); do
     }
   }' >"$script"
   out="$work/out-$i.txt"
+  : >"$out"
   "$bin" --headless --data-dir "$work/data" --scene TestTrack --script "$script" >"$out" 2>"$work/err-$i.txt" &
   pid=$!
-  # Anywhere from the start-up to deep into the run.
-  sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.3f", 0.2 + (r % 1000) / 1000.0 * 1.0 }')"
+  # One run in ten dies while starting; the others once the store is read, anywhere in the
+  # saving that follows (on a busy machine the start alone can take a second).
+  if ((RANDOM % 10 == 0)); then
+    sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.3f", (r % 300) / 1000.0 }')"
+  else
+    for ((t = 0; t < 300; t++)); do
+      [ "$(wc -l <"$out")" -ge 2 ] && break
+      sleep 0.02
+    done
+    sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.3f", (r % 1000) / 1000.0 * 0.8 }')"
+  fi
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 
