@@ -68,6 +68,13 @@ TEST_F(PlaceFault, AFullDiskKeepsTheSaveReadsItAndSavesOnceThereIsRoom) {
   fs::create_directory(mnt);
   if (geteuid() != 0 || mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=1m") != 0)
     GTEST_SKIP() << "needs root to mount a small tmpfs";
+  struct Unmount {
+    std::string at;
+    ~Unmount() {
+      SettingsStore::ResetForTests();
+      umount2(at.c_str(), MNT_DETACH);
+    }
+  } unmount{mnt};
   const std::string dir = mnt + "/data";
   MakeSave(dir);
   const std::string saved = ReadFile(dir + "/settings.db");
@@ -95,8 +102,6 @@ TEST_F(PlaceFault, AFullDiskKeepsTheSaveReadsItAndSavesOnceThereIsRoom) {
   OpenQuietly(dir);
   EXPECT_EQ(SettingsStore::GetInt("UserCash", 0), 500);
   EXPECT_EQ(SettingsStore::GetInt("key-7", 0), 7);
-  SettingsStore::ResetForTests();
-  umount2(mnt.c_str(), MNT_DETACH);
 }
 
 TEST_F(PlaceFault, AFolderInThePlaceOfTheLogKeepsTheSave) {
