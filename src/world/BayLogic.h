@@ -27,7 +27,7 @@ struct Tolerance {
   float across = 1.1f;
   float along = 2.0f;
   float speed = 1.5f;
-  float degrees = 8.0f;
+  float degrees = 10.0f;
 };
 // The most the lock moves the bus to square it in the bay (metres).
 constexpr float kMostNudge = 0.4f;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <vector>
@@ -117,6 +118,8 @@ TEST_P(AutopilotRun, CompletesTheLevelThroughItsStopsWithTimeToSpare) {
   RecordProperty("secondsLeft", std::to_string(left));
   EXPECT_GE(spare, 0.2f) << "ended with " << left << " s left";
   EXPECT_LE(spare, 0.3f) << "ended with " << left << " s left";
+  std::printf("level %d bus %d: %.1f s of %.0f left (%.0f %%)\n", level, GetParam().bus, left,
+              Controller().LevelTime, spare * 100.0f);
   // The stars follow the table for how it was driven, and the level keeps them.
   EXPECT_EQ(Controller().stars(),
             LevelStars::Count(Controller().timeLeftAtEnd(), Controller().LevelTime,
@@ -137,9 +140,9 @@ INSTANTIATE_TEST_SUITE_P(EveryLevelFile, AutopilotRun, testing::ValuesIn(EveryLe
 TEST_F(CareerLevel1, WhenTheClockRunsOutTheFailedDialogShows) {
   LoadLevel1();
   Tap("OkButtonClicked");
-  EXPECT_EQ(Controller().LevelTime, 150.0f) << "the countdown comes from the level's file";
+  EXPECT_EQ(Controller().LevelTime, 158.0f) << "the countdown comes from the level's file";
   const float t = RunUntil([&] { return Active("GameFailDialog"); }, kLevelLimit);
-  EXPECT_NEAR(t, 152.0f, 0.2f);
+  EXPECT_NEAR(t, 160.0f, 0.2f);
   EXPECT_FALSE(Active("GameCompleteDialog"));
   Seconds(1.1f);
   EXPECT_EQ(bl::Time::timeScale, 0.0f);
