@@ -2,8 +2,11 @@
 // turn with the bare-GL reference frame at the same size and thread count; `ratio` is the
 // budget figure and must stay at or below 1. Two-core figures come from a second run:
 //   LP_NUM_THREADS=2 bench_render_career --benchmark_filter=w:640
+// The level is drawn with the game's default graphics setting; BL_DRAW_DISTANCE=0 (or a
+// number of metres) times another draw distance.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -18,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Light.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/Engine.h"
@@ -124,6 +128,7 @@ void BM_CareerFrameRatio(benchmark::State& state) {
   }
   gl.device->SetSize(w, h);
   ui::Canvas::SetScreenSize(w, h);
+  if (const char* d = std::getenv("BL_DRAW_DISTANCE")) RenderQuality::drawDistance = std::stof(d);
   // One untimed frame so atlases and meshes of this view are made.
   gl.device->BeginFrame();
   app::DrawFrame(*gl.renderer, w, h);

@@ -9,7 +9,25 @@ int GraphicsQuality::Shadows() {
   return s >= keys::ShadowsOff && s <= keys::ShadowsFull ? s : keys::ShadowsDefault;
 }
 
+int GraphicsQuality::DrawDistance() {
+  const int d = bl::SettingsStore::GetInt(keys::DrawDistance, keys::DrawDistanceDefault);
+  return d == keys::DrawDistanceNear || d == keys::DrawDistanceFar ? d : keys::DrawDistanceDefault;
+}
+
+int GraphicsQuality::CycleDrawDistance() {
+  const int next =
+      DrawDistance() == keys::DrawDistanceNear ? keys::DrawDistanceFar : keys::DrawDistanceNear;
+  bl::SettingsStore::SetInt(keys::DrawDistance, next);
+  Apply();
+  return next;
+}
+
+const char* GraphicsQuality::DrawDistanceLabel(int metres) {
+  return metres == keys::DrawDistanceFar ? "VIEW: FAR" : "VIEW: NEAR";
+}
+
 void GraphicsQuality::Apply() {
+  bl::RenderQuality::drawDistance = static_cast<float>(DrawDistance());
   switch (Shadows()) {
     case keys::ShadowsOff:
       bl::RenderQuality::shadows = bl::gfx::ShadowMode::Off;

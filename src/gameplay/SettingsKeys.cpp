@@ -58,6 +58,7 @@ bl::KeyTable Table() {
   t.Add(ShowRateDialog, KeyDefault::Int(ShowRateDialogDefault));
   t.Add(AlreadyRated, KeyDefault::Int(AlreadyRatedDefault));
   t.Add(Shadows, KeyDefault::Int(ShadowsDefault));
+  t.Add(DrawDistance, KeyDefault::Int(DrawDistanceDefault));
   t.Add(RouteGuide, KeyDefault::Int(RouteGuideDefault));
   for (int level = 1; level <= 10; ++level)
     t.Add(BestStarsKey(level), KeyDefault::Int(BestStarsDefault));

@@ -77,6 +77,12 @@ inline constexpr std::string_view Shadows = "Shadows";
 inline constexpr int ShadowsOff = 0, ShadowsBaked = 1, ShadowsFull = 2;
 inline constexpr int ShadowsDefault = ShadowsBaked;
 
+// How far the player sees, in metres (GraphicsQuality): 0 as far as the camera reaches (the
+// fog hides the town's edge at about 520 m), otherwise the fog closes in at that distance.
+inline constexpr std::string_view DrawDistance = "DrawDistance";
+inline constexpr int DrawDistanceNear = 200, DrawDistanceFar = 0;
+inline constexpr int DrawDistanceDefault = DrawDistanceNear;
+
 // "BestStars" + level: the most stars a Career level has been driven for, 0 before it is won.
 inline constexpr std::string_view BestStars = "BestStars";
 inline constexpr int BestStarsDefault = 0;

@@ -11,10 +11,11 @@ class GraphicsSetting : public CareerFixture {
  protected:
   void TearDown() override {
     bl::RenderQuality::shadows = bl::gfx::ShadowMode::Full;
+    bl::RenderQuality::drawDistance = 0.0f;
     CareerFixture::TearDown();
   }
-  std::string Caption() {
-    return Obj("PauseDialog/Panel/ShadowsButtonClicked/Caption").GetComponent<bl::ui::Text>()->text;
+  std::string Caption(const std::string& button = "ShadowsButtonClicked") {
+    return Obj("PauseDialog/Panel/" + button + "/Caption").GetComponent<bl::ui::Text>()->text;
   }
 };
 
@@ -36,6 +37,15 @@ TEST_F(GraphicsSetting, ThePauseDialogCyclesTheShadowsAndTheLevelKeepsTheChoice)
   LoadLevel1();
   EXPECT_EQ(bl::RenderQuality::shadows, bl::gfx::ShadowMode::Off);
   EXPECT_EQ(Caption(), "SHADOWS: OFF");
+  EXPECT_EQ(Caption("ViewButtonClicked"), "VIEW: NEAR");
+  EXPECT_EQ(bl::RenderQuality::drawDistance, 200.0f);
+  Tap("ObjectiveDialog/OkButtonClicked");
+  Step(2);
+  Tap("PauseButtonClicked");
+  Step(2);
+  Tap("PauseDialog/Panel/ViewButtonClicked");
+  EXPECT_EQ(Caption("ViewButtonClicked"), "VIEW: FAR");
+  EXPECT_EQ(bl::RenderQuality::drawDistance, 0.0f);
 }
 
 }  // namespace

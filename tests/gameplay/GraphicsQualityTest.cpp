@@ -18,6 +18,7 @@ class GraphicsQualityTest : public ::testing::Test {
   void TearDown() override {
     bl::SettingsStore::ResetForTests();
     bl::RenderQuality::shadows = ShadowMode::Full;
+    bl::RenderQuality::drawDistance = 0.0f;
   }
 };
 
@@ -47,6 +48,17 @@ TEST_F(GraphicsQualityTest, TheButtonCyclesOffBakedFullAndStoresIt) {
   EXPECT_EQ(bl::SettingsStore::PendingCount(), 1) << "saved at the frame's end like any setting";
   EXPECT_EQ(GraphicsQuality::CycleShadows(), keys::ShadowsBaked);
   EXPECT_STREQ(GraphicsQuality::ShadowsLabel(keys::ShadowsBaked), "SHADOWS: BAKED");
+}
+
+TEST_F(GraphicsQualityTest, TheViewIsNearUntilThePlayerAsksForFar) {
+  GraphicsQuality::Apply();
+  EXPECT_EQ(bl::RenderQuality::drawDistance, 200.0f) << "the default, for its frame cost";
+  EXPECT_EQ(GraphicsQuality::CycleDrawDistance(), keys::DrawDistanceFar);
+  EXPECT_EQ(bl::RenderQuality::drawDistance, 0.0f) << "as far as the camera sees";
+  EXPECT_STREQ(GraphicsQuality::DrawDistanceLabel(GraphicsQuality::DrawDistance()), "VIEW: FAR");
+  bl::SettingsStore::SetInt(keys::DrawDistance, 37);
+  GraphicsQuality::Apply();
+  EXPECT_EQ(bl::RenderQuality::drawDistance, 200.0f) << "a value the game never stores";
 }
 
 }  // namespace

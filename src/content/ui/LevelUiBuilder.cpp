@@ -229,12 +229,20 @@ void BuildPauseDialog(LevelUi& out) {
         "reset",
         &P::RestartButtonClicked},
        {"HomeButtonClicked", {440.0f, 150.0f}, kLeave, "HOME", "home", &P::HomeButtonClicked}});
-  // The graphics setting: each press moves on to the next way of drawing shadows.
+  // The graphics settings: each press moves on to the next choice.
   auto& shadows =
-      MakeButton("ShadowsButtonClicked", panel, kCentre, {0.0f, 5.0f}, {600.0f, 84.0f}, kNeutral,
+      MakeButton("ShadowsButtonClicked", panel, kCentre, {-310.0f, 5.0f}, {580.0f, 84.0f}, kNeutral,
                  GraphicsQuality::ShadowsLabel(GraphicsQuality::Shadows()), nullptr);
   shadows.AddListener([caption = shadows.gameObject().transform().Find("Caption")] {
     const char* label = GraphicsQuality::ShadowsLabel(GraphicsQuality::CycleShadows());
+    if (auto* text = caption ? caption->gameObject().GetComponent<ui::Text>() : nullptr)
+      text->text = label;
+  });
+  auto& view =
+      MakeButton("ViewButtonClicked", panel, kCentre, {310.0f, 5.0f}, {580.0f, 84.0f}, kNeutral,
+                 GraphicsQuality::DrawDistanceLabel(GraphicsQuality::DrawDistance()), nullptr);
+  view.AddListener([caption = view.gameObject().transform().Find("Caption")] {
+    const char* label = GraphicsQuality::DrawDistanceLabel(GraphicsQuality::CycleDrawDistance());
     if (auto* text = caption ? caption->gameObject().GetComponent<ui::Text>() : nullptr)
       text->text = label;
   });

@@ -50,8 +50,9 @@ void AppendTransformed(MeshData& to, const MeshData& from, const glm::mat4& m, g
 int BatchStaticShapes(const std::vector<GameObject*>& groups, float cellSize) {
   // Cells keyed by (x, z) index; shadow casters and the rest apart.
   std::map<std::tuple<int, int, bool>, Batch> cells;
-  // The casters' shadows on the ground, for the baked shadow setting, by the same cells.
-  std::map<std::pair<int, int>, MeshData> shadows;
+  // The casters' shadows on the ground, for the baked shadow setting: one mesh for the whole
+  // level (a few thousand flat triangles cost less than a draw per cell).
+  MeshData shadows;
   const glm::vec3 sun = SunDirection();
   int merged = 0;
   for (GameObject* group : groups) {
@@ -68,9 +69,7 @@ int BatchStaticShapes(const std::vector<GameObject*>& groups, float cellSize) {
       Batch& b = cells[key];
       b.shadows = r->castShadows;
       AppendTransformed(b.mesh, mesh, m, r->color);
-      if (r->castShadows)
-        AppendGroundShadow(shadows[{std::get<0>(key), std::get<1>(key)}], mesh, m, sun,
-                           kShadowGroundY);
+      if (r->castShadows) AppendGroundShadow(shadows, mesh, m, sun, kShadowGroundY);
       r->setEnabled(false);
       ++merged;
     }
@@ -82,10 +81,9 @@ int BatchStaticShapes(const std::vector<GameObject*>& groups, float cellSize) {
     auto& r = o->AddComponent<bl::MeshRenderer>(bl::gfx::Primitives::Shared(std::move(batch.mesh)));
     r.castShadows = batch.shadows;
   }
-  for (auto& [key, mesh] : shadows) {
-    if (mesh.indices.empty()) continue;
-    GameObject* o = GameObject::Create("Shadow", holder);
-    auto& r = o->AddComponent<bl::MeshRenderer>(bl::gfx::Primitives::Shared(std::move(mesh)),
+  if (!shadows.indices.empty()) {
+    GameObject* o = GameObject::Create("Shadows", holder);
+    auto& r = o->AddComponent<bl::MeshRenderer>(bl::gfx::Primitives::Shared(std::move(shadows)),
                                                 glm::vec4(0, 0, 0, kShadowPatchAlpha));
     r.castShadows = false;
     r.shadowPatch = true;

@@ -115,7 +115,7 @@ void AddVehicleShadow(bl::GameObject& vehicle, const bl::VehicleTuning& t) {
     bottom = std::min(bottom, w.connection.y - t.suspensionRestLength - t.wheelRadius);
   // A little wider and longer than the body: the sun is never straight overhead.
   AddContactShadow(vehicle, {t.chassisCenter.x, bottom + 0.05f, t.chassisCenter.z},
-                   {2.0f * t.chassisHalfExtents.x + 0.8f, 2.0f * t.chassisHalfExtents.z + 1.2f});
+                   {2.0f * t.chassisHalfExtents.x + 1.6f, 2.0f * t.chassisHalfExtents.z + 1.6f});
 }
 
 }  // namespace world_build

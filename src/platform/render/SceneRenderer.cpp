@@ -1,5 +1,7 @@
 #include "platform/render/SceneRenderer.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -30,7 +32,14 @@ void SceneRenderer::Draw(gfx::Renderer& renderer) {
   sun.shadowMode = RenderQuality::shadows;
   renderer.SetLight(sun);
   renderer.SetAmbient(RenderSettings::ambientLight);
-  renderer.SetFog(RenderSettings::fog);
+  gfx::Fog fog = RenderSettings::fog;
+  const float reach = RenderQuality::drawDistance;
+  if (reach > 0.0f && fog.enabled && fog.end > reach) {
+    // The fog closes in with the view, so nothing pops in at the far clip: it is all fog there.
+    fog.end = reach;
+    fog.start = std::min(fog.start, 0.5f * reach);
+  }
+  renderer.SetFog(fog);
 
   for (MeshRenderer* mr : MeshRenderer::Live()) {
     GameObject& go = mr->gameObject();
@@ -47,7 +56,9 @@ void SceneRenderer::Draw(gfx::Renderer& renderer) {
   g_lastCamera = nullptr;
   for (Camera* cam : Camera::DrawOrder()) {
     if (!g_lastCamera) g_lastCamera = cam;
-    renderer.RenderView(cam->View());
+    gfx::CameraView view = cam->View();
+    if (reach > 0.0f) view.farClip = std::max(std::min(view.farClip, reach), view.nearClip + 1.0f);
+    renderer.RenderView(view);
   }
 }
 
