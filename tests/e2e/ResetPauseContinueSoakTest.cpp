@@ -51,15 +51,23 @@ class Level1Soak : public LevelFaultsFixture {
 
   bool Failed() { return Active("GameFailDialog"); }
 
-  // Sometimes a finger rests on a control while the next step happens.
+  // Often a finger rests on a control while the next step happens; the wheel most of all.
   void MaybeHoldAControl() {
-    if (rng() % 3 != 0) return;
-    static const char* const kHeld[] = {"SetRaceInputdown",  "SetReverseInputdown", "SetBrakeInput",
-                                        "LeftButton",        "RightButton",         "Steering",
-                                        "HornbtnClickeddown"};
+    if (rng() % 2 != 0) return;
+    static const char* const kHeld[] = {"SetRaceInputdown", "SetReverseInputdown", "SetBrakeInput",
+                                        "LeftButton",       "RightButton",         "Steering",
+                                        "Steering",         "HornbtnClickeddown"};
     const char* name = kHeld[rng() % std::size(kHeld)];
     if (!Obj(name).activeInHierarchy()) return;
     Press(name, kRestingFinger);
+    // The wheel is turned a quarter clockwise and held there.
+    if (std::string(name) == "Steering") {
+      ++wheelsHeld;
+      const glm::vec2 c = Wheel().centerPoint;
+      Drag(c + glm::vec2(0.0f, 180.0f), kRestingFinger);
+      Drag(c + glm::vec2(127.0f, 127.0f), kRestingFinger);
+      Drag(c + glm::vec2(180.0f, 0.0f), kRestingFinger);
+    }
   }
   // Lifts every finger the soak put down, wherever it is now.
   void LiftTheFinger() {
@@ -87,6 +95,9 @@ class Level1Soak : public LevelFaultsFixture {
     EXPECT_TRUE(Active("Main Camera")) << when;
     EXPECT_TRUE(Obj("Main Camera").GetComponent<CameraDefault>()->enabled()) << when;
     ExpectNoHeldControlWithoutAFinger(when);
+    // Nothing steers with no finger down: a wheel let go has sprung back.
+    EXPECT_EQ(Wheel().wheelAngle, 0.0f) << when;
+    EXPECT_EQ(Bridge().MySteerInput, 0.0f) << when;
     const glm::vec3 from = BusAt();
     Press("SetRaceInputdown");
     For(0.7f);
@@ -109,6 +120,8 @@ class Level1Soak : public LevelFaultsFixture {
         Tap("PauseButtonClicked");
         Frames(1 + static_cast<int>(rng() % 3));
         ExpectNothingDrivesBehindTheDialog(when);
+        // The finger comes off behind the dialog, or only once the level runs again.
+        if (rng() % 2) LiftTheFinger();
         Tap("ResumeButtonClicked");
         LiftTheFinger();
         ExpectDrivable(when);
@@ -164,6 +177,7 @@ class Level1Soak : public LevelFaultsFixture {
   }
 
   std::mt19937 rng{20261225};
+  int wheelsHeld = 0;
   glm::vec3 start{0.0f};
 };
 
@@ -194,6 +208,7 @@ TEST_F(Level1Soak, RandomStopsAndStartsLeaveTheLevelPlayable) {
     }
   }
   for (size_t a = 0; a < std::size(names); ++a) EXPECT_GE(done[a], 10) << names[a];
+  EXPECT_GE(wheelsHeld, 10) << "the wheel held through the steps";
   EXPECT_EQ(Stderr(), "");
 }
 
