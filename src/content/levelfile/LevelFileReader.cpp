@@ -1,15 +1,14 @@
 #include "content/levelfile/LevelFileReader.h"
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 
 #include "content/levelfile/LevelFileItems.h"
 #include "content/levelfile/LevelFileJson.h"
 #include "content/levelfile/LevelFileLimits.h"
 #include "content/levelfile/LevelFileSpot.h"
+#include "platform/core/AssetFile.h"
 
 namespace levelfile {
 namespace {
@@ -236,15 +235,9 @@ bool ParseLevelJson(const std::string& text, const std::string& fileName, nlohma
 }
 
 bool ReadTextFile(const std::string& path, std::string& text, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = BaseName(path) + ": cannot open " + path;
-    return false;
-  }
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
+  if (bl::AssetFile::Read(path, text)) return true;
+  error = BaseName(path) + ": cannot open " + path;
+  return false;
 }
 
 ReadResult ReadLevelText(const std::string& text, const std::string& fileName) {

@@ -1,12 +1,11 @@
 #include "content/levelfile/LevelFiles.h"
 
-#include <filesystem>
-
 #include <cstdio>
 #include <map>
 
 #include "content/levelfile/LevelFileReader.h"
 #include "platform/audio/AssetPaths.h"
+#include "platform/core/AssetFile.h"
 
 namespace levelfile {
 
@@ -30,7 +29,7 @@ void LevelFiles::SetDirectory(std::string dir) {
 
 std::string LevelFiles::Directory() {
   if (!S().directory.empty()) return S().directory;
-  return bl::AssetPaths::root() + "/levels";
+  return bl::AssetPaths::File("levels");
 }
 
 std::string LevelFiles::CareerFile(int level) {
@@ -40,8 +39,7 @@ std::string LevelFiles::CareerFile(int level) {
 }
 
 bool LevelFiles::Exists(const std::string& file) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(Directory() + "/" + file, ec);
+  return bl::AssetFile::Exists(Directory() + "/" + file);
 }
 
 std::shared_ptr<const levelfile::LevelData> LevelFiles::Load(const std::string& file,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 #include "content/levelfile/LevelFiles.h"
@@ -12,6 +11,7 @@
 #include "content/world/LevelRoadBuilder.h"
 #include "content/world/LevelTrafficBuilder.h"
 #include "platform/audio/AssetPaths.h"
+#include "platform/core/AssetFile.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -38,9 +38,8 @@ std::string LevelPhotoSprite(int level, int view) {
   const std::string file = LevelPhotoFile(level, view);
   const std::string sprite = "photo:" + file;
   if (bl::Sprites::Exists(sprite)) return sprite;
-  const std::string path = bl::AssetPaths::root() + "/" + file;
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return "";
+  const std::string path = bl::AssetPaths::File(file);
+  if (!bl::AssetFile::Exists(path)) return "";
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;
   std::string why;

@@ -17,8 +17,13 @@
 namespace bl::app {
 namespace {
 
+// A folder "assets" beside the binary on desktop; on a phone the package's own assets, which
+// SDL's RWops open by their path relative to it.
 std::string AssetRoot() {
   if (const char* env = std::getenv("BUSLINE_ASSETS")) return env;
+#ifdef __ANDROID__
+  return "";
+#endif
   std::string base;
   if (char* p = SDL_GetBasePath()) {
     base = p;

@@ -22,7 +22,7 @@ Display::~Display() {
 namespace {
 bool MakeRenderer(std::unique_ptr<gfx::Renderer>& out, std::string* why) {
   gfx::RendererOptions ro;
-  ro.fontPath = AssetPaths::root() + "/fonts/DejaVuSans.ttf";
+  ro.fontPath = AssetPaths::File("fonts/DejaVuSans.ttf");
   out = gfx::Renderer::Create(ro, why);
   return out != nullptr;
 }

@@ -17,10 +17,15 @@ const std::string& AssetPaths::root() {
   return Root();
 }
 
-std::string AssetPaths::Sound(std::string_view name) {
+std::string AssetPaths::File(std::string_view relative) {
   std::string path = Root();
   if (!path.empty()) path += '/';
-  path += "sounds/";
+  path += relative;
+  return path;
+}
+
+std::string AssetPaths::Sound(std::string_view name) {
+  std::string path = File("sounds/");
   path += name;
   path += ".wav";
   return path;

@@ -10,6 +10,8 @@ class AssetPaths {
  public:
   static void SetRoot(std::string dir);
   static const std::string& root();
+  // <root>/<relative>; the relative path alone when the root is the package itself.
+  static std::string File(std::string_view relative);
   // <root>/sounds/<name>.wav
   static std::string Sound(std::string_view name);
 };

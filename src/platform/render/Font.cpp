@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <unordered_map>
+
+#include "platform/core/AssetFile.h"
 
 namespace bl::gfx {
 namespace {
@@ -53,13 +53,12 @@ const std::vector<int>& Font::AtlasSizes() {
 }
 
 std::unique_ptr<Font> Font::Load(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string file;
+  if (!AssetFile::Read(path, file)) {
     if (error) *error = "cannot open the font file " + path;
     return nullptr;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes(file.begin(), file.end());
   std::string why;
   auto font = FromMemory(std::move(bytes), &why);
   if (!font && error) *error = "the font file " + path + " " + why;

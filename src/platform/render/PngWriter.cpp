@@ -3,6 +3,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "platform/core/AssetFile.h"
+
 namespace bl::gfx {
 
 bool PngWriter::Write(const std::string& path, int width, int height,
@@ -26,8 +28,12 @@ bool PngWriter::Write(const std::string& path, int width, int height,
 
 bool PngWriter::Read(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgba,
                      std::string* error) {
+  std::string file;
+  if (!AssetFile::Read(path, file, error)) return false;
   int channels = 0;
-  unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
+  unsigned char* data =
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()),
+                            static_cast<int>(file.size()), &width, &height, &channels, 4);
   if (!data) {
     if (error) *error = "cannot read the image " + path + ": " + stbi_failure_reason();
     return false;
