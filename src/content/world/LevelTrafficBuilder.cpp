@@ -63,6 +63,8 @@ std::vector<glm::vec3> TrafficLane(const levelfile::LevelData& data,
   return lane;
 }
 
+constexpr float kTrafficLookAhead = 3.0f;
+
 void BuildTraffic(const levelfile::LevelData& data, GameObject* parent) {
   GameObject* group = GameObject::Create("Traffic", parent);
   int index = 0;
@@ -86,6 +88,9 @@ void BuildTraffic(const levelfile::LevelData& data, GameObject* parent) {
       if (closed) route.insert(route.end(), lane.begin(), lane.begin() + static_cast<long>(at));
       ai.SetRoute(route, closed);
       ai.targetSpeed = r.speed;
+      // Aiming close ahead keeps a car in its lane through a town bend; a far aim cut the
+      // corner into the trees on its inside and stopped it there for good.
+      ai.lookAhead = kTrafficLookAhead;
       ++index;
     }
   }
