@@ -10,8 +10,12 @@ foreach(v RANGE ${last})
   string(APPEND script "scene LevelPhoto\nframes 3\nscreenshot \"${OUT}/${STEM}-${v}.png\"\n")
 endforeach()
 file(WRITE ${WORK}/photos.txt "${script}")
+# In a sanitizer build the game that takes the pictures is the sanitized one: leak checking
+# belongs to the tests (LeakSanitizer's tracer is not reliable on a busy machine, and Mesa's
+# JIT frees with the wrong call, as ./test notes).
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
+          ASAN_OPTIONS=detect_leaks=0:alloc_dealloc_mismatch=0
           ${BUSLINE} --headless --size 512x320 --data-dir ${WORK}/data --scene LevelPhoto
           --script ${WORK}/photos.txt
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
