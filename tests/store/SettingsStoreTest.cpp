@@ -226,17 +226,20 @@ TEST_F(SettingsFileTest, TheLogDoesNotGrowWithoutBound) {
   }
   SettingsStore::WaitForCheckpointForTests();
   const auto before = fs::file_size(wal);
-  for (int i = 0; i < 1200; ++i) {
+  // After a full checkpoint the next commit starts the log over from its beginning. The
+  // first run reached at least a checkpoint's worth of pages before any checkpoint could
+  // start the log over; fewer commits than that now must fit in the same file, however the
+  // background checkpoints of the first run fell.
+  for (int i = 0; i < 900; ++i) {
     SettingsStore::SetFloat("BusSpeed", static_cast<float>(-i));
     SettingsStore::CommitFrame();
   }
-  // After a full checkpoint the next commit starts the log over from its beginning.
   EXPECT_LE(fs::file_size(wal), before);
-  EXPECT_EQ(SettingsStore::GetFloat("BusSpeed", 1.0f), -1199.0f);
+  EXPECT_EQ(SettingsStore::GetFloat("BusSpeed", 1.0f), -899.0f);
   SettingsStore::Close();
   SettingsStore::ResetForTests();
   ASSERT_TRUE(SettingsStore::Open(tmp.path()));
-  EXPECT_EQ(SettingsStore::GetFloat("BusSpeed", 1.0f), -1199.0f);
+  EXPECT_EQ(SettingsStore::GetFloat("BusSpeed", 1.0f), -899.0f);
 }
 
 }  // namespace
