@@ -141,6 +141,20 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"prop-off-the-ground.json",
                "prop-off-the-ground.json: props[0]: (3000.0, 3000.0) is off the level's ground, "
                "which reaches 450 m from the centre"},
+        Broken{"scripted-unknown-kind.json",
+               "scripted-unknown-kind.json: scripted[0].kind: unknown scripted prop \"drawbridge\" "
+               "(expected crossing, blinkers, bell or windmill)"},
+        Broken{"crossing-at-street-end.json",
+               "crossing-at-street-end.json: scripted[0].at: the rails cross a straight stretch of "
+               "road: 12 m of it either side of 6.0 (no bend, junction or street end)"},
+        Broken{"crossing-train-before-start.json",
+               "crossing-train-before-start.json: scripted[0].approach: the train is called 60 m "
+               "before the rails, before the street's start"},
+        Broken{"blinkers-on-road.json",
+               "blinkers-on-road.json: scripted[0]: a scripted prop at (1.0, 160.0) stands on "
+               "street \"Main\""},
+        Broken{"bell-offset.json",
+               "bell-offset.json: scripted[0].offset: it lies across the whole road: no offset"},
         Broken{"no-such-file.json",
                "no-such-file.json: cannot open " + kFixtures + "no-such-file.json"}),
     [](const auto& info) {
@@ -164,6 +178,22 @@ TEST(LevelFile, AMinimalLevelReadsIntoWorldPoses) {
   EXPECT_EQ(l.stop->spot.position, glm::vec3(5.25f, 0.0f, 100.0f));
   EXPECT_EQ(l.finish.behaviour, "complete1");
   EXPECT_EQ(l.CountedCheckpoints(), 1);
+}
+
+TEST(LevelFile, ScriptedPropsReadWithTheirDefaults) {
+  const levelfile::ReadResult r = levelfile::ReadLevelFile(kFixtures + "scripted.json");
+  ASSERT_TRUE(r) << r.error;
+  const auto& s = r.level->scripted;
+  ASSERT_EQ(s.size(), 4u);
+  EXPECT_EQ(s[0].kind, levelfile::ScriptedKind::Crossing);
+  EXPECT_EQ(s[0].spot.position, glm::vec3(0.0f, 0.0f, 160.0f)) << "across the road's middle";
+  EXPECT_EQ(s[0].approach, 45.0f);
+  EXPECT_EQ(s[1].kind, levelfile::ScriptedKind::Bell);
+  EXPECT_EQ(s[1].size, glm::vec3(8.0f, 4.0f, 2.0f));
+  EXPECT_EQ(s[2].kind, levelfile::ScriptedKind::Blinkers);
+  EXPECT_EQ(s[2].spot.position, glm::vec3(6.0f, 0.0f, 30.0f));
+  EXPECT_EQ(s[3].kind, levelfile::ScriptedKind::Windmill);
+  EXPECT_EQ(s[3].spot.yaw, 30.0f);
 }
 
 TEST(LevelFile, AFreeMapHasNoCountdownOrFinishAndAnyNumberOfStops) {

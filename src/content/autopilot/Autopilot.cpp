@@ -23,6 +23,7 @@
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/BusVehicle.h"
 #include "world/FinalPositionScript.h"
+#include "world/LevelCrossing.h"
 #include "world/ParkingPositionScript.h"
 
 namespace autopilot {
@@ -63,6 +64,7 @@ void Autopilot::Start() {
   }
   s_ = route_->start();
   traffic_ = bl::GameObject::FindObjectsOfType<bl::AIDriver>();
+  crossings_ = bl::GameObject::FindObjectsOfType<LevelCrossing>();
 }
 
 bool Autopilot::FindBus() {
@@ -164,6 +166,18 @@ float Autopilot::ObstacleLimit() const {
   return std::sqrt(2.0f * kDecel * std::max(0.0f, hit.distance - 7.0f));
 }
 
+float Autopilot::CrossingLimit() const {
+  float limit = kCruise;
+  for (const LevelCrossing* c : crossings_) {
+    if (!c->closed() || c->street != route_->street().name) continue;
+    // The nose stops a few metres short of the near gate.
+    const float line = c->at - 6.0f - halfLength_;
+    if (s_ > line + 0.5f) continue;
+    limit = std::min(limit, std::sqrt(2.0f * kDecel * std::max(0.0f, line - s_)));
+  }
+  return limit;
+}
+
 void Autopilot::Steer(float v, float offsetAhead) {
   const bl::Transform& t = bridge_->transform();
   const float lookAhead = std::clamp(5.0f + 0.7f * v, 6.0f, 16.0f);
@@ -194,7 +208,8 @@ void Autopilot::DriveStep(float v) {
   const float goal = Goal(pending, finalPending);
   s_ = route_->Locate(bridge_->transform().position(), s_);
 
-  target_ = std::min({route_->LimitAhead(s_, kDecel, kCruise), YieldLimit(v), ObstacleLimit()});
+  target_ = std::min(
+      {route_->LimitAhead(s_, kDecel, kCruise), YieldLimit(v), ObstacleLimit(), CrossingLimit()});
   target_ = std::min(target_, std::sqrt(2.0f * kDecel * std::max(0.0f, goal - s_ - 0.2f)));
   const float lookAhead = std::clamp(5.0f + 0.7f * v, 6.0f, 16.0f);
   Steer(v, route_->OffsetAt(s_ + lookAhead, pending, finalPending));

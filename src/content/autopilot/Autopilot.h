@@ -11,6 +11,7 @@ class AIDriver;
 class GameObject;
 class Rigidbody;
 }  // namespace bl
+class LevelCrossing;
 class VehicleStandardInput;
 
 namespace autopilot {
@@ -48,6 +49,8 @@ class Autopilot : public bl::Behaviour {
   float Goal(bool& pending, bool& finalPending);
   float YieldLimit(float v) const;
   float ObstacleLimit() const;
+  // Stops short of a level crossing whose gates are down.
+  float CrossingLimit() const;
   void Steer(float v, float offsetAhead);
   void Pedal(float value, bool hold);
   void TapWhenReady(const char* path, float& shownFor, float delay);
@@ -56,6 +59,7 @@ class Autopilot : public bl::Behaviour {
   VehicleStandardInput* bridge_ = nullptr;
   bl::Rigidbody* body_ = nullptr;
   std::vector<bl::AIDriver*> traffic_;
+  std::vector<LevelCrossing*> crossings_;
   float wheelbase_ = 6.0f;
   float rearAxle_ = -2.5f;
   float halfLength_ = 6.0f;

@@ -38,6 +38,7 @@ class AutopilotRoute {
     glm::vec3 centre{0.0f};
   };
   const std::vector<Junction>& junctions() const { return junctions_; }
+  const levelfile::Street& street() const { return street_; }
 
   // How hard the autopilot corners (m/s^2 sideways).
   static constexpr float kCornerGrip = 1.9f;

@@ -71,6 +71,21 @@ struct TrafficRoute {
   float speed = 40.0f / 3.6f;  // m/s
 };
 
+// A prop with a behaviour of its own (docs/levels.md, "Scripted props").
+enum class ScriptedKind {
+  Crossing,  // a railway crossing the street: a train called by the bus, gates, warning lamps
+  Blinkers,  // a pair of amber lamps taking turns
+  Bell,      // a volume across the road that rings as the bus drives in
+  Windmill,  // a windmill whose sails turn slowly
+};
+
+struct Scripted {
+  ScriptedKind kind = ScriptedKind::Blinkers;
+  Spot spot;               // a crossing and a bell: on the centre line, facing along the street
+  float approach = 60.0f;  // a crossing: how far before the rails the bus calls the train
+  glm::vec3 size{0.0f};    // a bell: its volume (default: the road's width by 4 by 3 m)
+};
+
 struct LevelData {
   std::string file;  // name used in messages, e.g. "career-01.json"
   std::string name;
@@ -90,6 +105,7 @@ struct LevelData {
   std::vector<Volume> failVolumes;
   std::vector<Volume> crashVolumes;
   std::vector<TrafficRoute> traffic;
+  std::vector<Scripted> scripted;
 
   const Street* FindStreet(const std::string& name) const;
   int CountedCheckpoints() const;

@@ -95,7 +95,7 @@ Street ReadStreet(const JsonNode& n, const LevelData& data) {
 LevelData ReadLevel(const JsonNode& root, const std::string& fileName) {
   root.ExpectObject({"format", "name", "free", "timeLimit", "spawn", "streets", "buildingRows",
                      "props", "propRows", "checkpoints", "stops", "finish", "failVolumes",
-                     "crashVolumes", "traffic"});
+                     "crashVolumes", "traffic", "scripted"});
   const JsonNode format = root.Get("format");
   if (format.Integer() != kFormat)
     format.Fail("this game reads format " + std::to_string(kFormat) + ", found " +
@@ -145,6 +145,7 @@ LevelData ReadLevel(const JsonNode& root, const std::string& fileName) {
   if (auto v = root.Find("failVolumes")) ReadVolumes(*v, false, data);
   if (auto v = root.Find("crashVolumes")) ReadVolumes(*v, true, data);
   if (auto t = root.Find("traffic")) ReadTraffic(*t, data);
+  if (auto s = root.Find("scripted")) ReadScripted(*s, data);
   CheckLevel(root, data);
   return data;
 }

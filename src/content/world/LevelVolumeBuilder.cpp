@@ -181,11 +181,13 @@ GameObject* Debris(const std::string& name, GameObject* v, float spread, glm::ve
   return d;
 }
 
-void Crash(const levelfile::LevelData& data, const levelfile::Volume& vol,
-           const LevelBuilderSceneRefs& refs, GameObject* parent) {
+}  // namespace
+
+GameObject* BuildCrashVolume(const levelfile::LevelData& data, const levelfile::Volume& vol,
+                             const LevelBuilderSceneRefs& refs, GameObject* parent,
+                             std::pair<GameObject*, GameObject*> boards) {
   GameObject* v = TriggerBox("CrashVolume", parent, vol.spot.position, vol.size, vol.spot.yaw);
   const float half = RoadHalf(data, vol.spot, vol.size.x * 0.5f);
-  std::pair<GameObject*, GameObject*> boards{nullptr, nullptr};
   if (vol.dressing == "roadworks") boards = RoadWorks(v, half);
   GameObject* sound = Point("soundcrash", v, glm::vec3(0.0f));
   sound->AddComponent<bl::AudioSource>(art::clips::kCrash, false, true);
@@ -219,9 +221,8 @@ void Crash(const levelfile::LevelData& data, const levelfile::Volume& vol,
     c.cube = boards.first;
     c.cube1 = boards.second;
   }
+  return v;
 }
-
-}  // namespace
 
 void BuildCheckpoints(const levelfile::LevelData& data, GameObject* parent) {
   GameObject* group = GameObject::Create("Checkpoints", parent);
@@ -267,7 +268,7 @@ void BuildHazards(const levelfile::LevelData& data, const LevelBuilderSceneRefs&
       if (auto* h = o->GetComponent<GameFailedScript2>()) h->reason = why;
     }
   }
-  for (const levelfile::Volume& v : data.crashVolumes) Crash(data, v, refs, group);
+  for (const levelfile::Volume& v : data.crashVolumes) BuildCrashVolume(data, v, refs, group);
 }
 
 }  // namespace world_build

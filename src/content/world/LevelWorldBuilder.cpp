@@ -7,6 +7,7 @@
 #include "content/world/LevelBuilderShapes.h"
 #include "content/world/LevelPropBuilder.h"
 #include "content/world/LevelRoadBuilder.h"
+#include "content/world/LevelScriptedBuilder.h"
 #include "content/world/LevelStopBuilder.h"
 #include "content/world/LevelTrafficBuilder.h"
 #include "content/world/LevelVolumeBuilder.h"
@@ -75,6 +76,7 @@ GameObject* BuildLevelWorld(const levelfile::LevelData& data, const std::string&
   BuildCheckpoints(data, root);
   if (!data.free) BuildFinish(data, root);
   BuildHazards(data, refs, root);
+  BuildScripted(data, refs, root);
   BuildStops(data, refs, root);
   BuildTraffic(data, root);
   // What never moves or hides is drawn as a few large meshes.
