@@ -3,9 +3,9 @@
 #include "frontend/BGScript.h"
 #include "gameplay/GameplayLookup.h"
 #include "gameplay/GameplayScript.h"
+#include "gameplay/LevelExit.h"
 #include "gameplay/SettingsKeys.h"
 #include "platform/base/RunState.h"
-#include "gameplay/LevelExit.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
@@ -16,6 +16,17 @@ using gameplay::SetActiveIfThere;
 
 BL_STATIC_FIELD(bool, PauseMenuScript::isGamePaused, false)
 BL_STATIC_FIELD(bool, PauseMenuScript::ok, false)
+
+void PauseMenuScript::Awake() {
+  OnMessage("OnApplicationPause", &PauseMenuScript::OnApplicationPause);
+}
+
+void PauseMenuScript::OnApplicationPause(bool paused) {
+  if (!paused || isGamePaused || !GameplayScript::isGameStarted) return;
+  const GameplayScript* c = gameplay::Controller();
+  if (c && c->endUnderway()) return;  // a result dialog is on its way; it stops the clock
+  PauseButtonClicked();
+}
 
 void PauseMenuScript::PauseButtonClicked() {
   if (GameplayScript* c = gameplay::Controller()) c->HideGameButtons();

@@ -25,6 +25,11 @@ class PauseMenuScript : public bl::Behaviour {
   // The bus's engine has been started in this level.
   static bool ok;
 
+  void Awake() override;
+  // The app went to the background (true) or came back: a running level pauses with its
+  // dialog and stays paused, so that nobody comes back to a bus driving on its own.
+  void OnApplicationPause(bool paused);
+
   void PauseButtonClicked();
   void ResumeButtonClicked();
   void RestartButtonClicked();

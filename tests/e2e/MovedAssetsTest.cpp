@@ -45,7 +45,9 @@ class MovedAssets : public ::testing::Test {
     std::ofstream(dir_ / "look.txt") << "scene Level1\n"
                                         "expect active ObjectiveDialog true\n"
                                         "frames 3\n"
-                                        "screenshot \"" << (dir_ / "shot.png").string() << "\"\n"
+                                        "screenshot \""
+                                     << (dir_ / "shot.png").string()
+                                     << "\"\n"
                                         "scene LevelSelection\n"
                                         "frames 3\n";
   }

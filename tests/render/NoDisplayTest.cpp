@@ -30,8 +30,8 @@ TEST(NoDisplayTest, CreateSaysClearlyWhenThereIsNoGlAtAll) {
   const std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
   ASSERT_FALSE(self.empty()) << ec.message();
   const std::string cmd =
-      std::string("SDL_VIDEODRIVER=dummy BL_RENDER_NO_GL_CHILD=1 ") + BUSLINE_EMULATOR + " '" + self +
-      "' --gtest_filter=NoDisplayTest.CreateSaysClearlyWhenThereIsNoGlAtAll 2>&1";
+      std::string("SDL_VIDEODRIVER=dummy BL_RENDER_NO_GL_CHILD=1 ") + BUSLINE_EMULATOR + " '" +
+      self + "' --gtest_filter=NoDisplayTest.CreateSaysClearlyWhenThereIsNoGlAtAll 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);
   std::string out;

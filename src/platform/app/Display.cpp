@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/app/AppLifecycle.h"
 #include "platform/app/FrameDrawer.h"
 #include "platform/audio/AssetPaths.h"
 #include "platform/input/Input.h"
@@ -82,6 +83,13 @@ void Display::PumpEvents(float unscaledDt, std::atomic<bool>& quit) {
       quit_ = true;
       quit = true;
     }
+    // A phone tells of leaving and coming back; a desktop window of losing and regaining focus.
+    if (e.type == SDL_APP_WILLENTERBACKGROUND ||
+        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
+      AppLifecycle::EnterBackground();
+    if (e.type == SDL_APP_DIDENTERFOREGROUND ||
+        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED))
+      AppLifecycle::EnterForeground();
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat && device_)
       device_->ToggleFullscreen();
     InputBackend::Handle(e);
@@ -90,8 +98,9 @@ void Display::PumpEvents(float unscaledDt, std::atomic<bool>& quit) {
 }
 
 void Display::Render() {
-  // A headless run draws only when a screenshot asks for it.
-  if (!window_) return;
+  // A headless run draws only when a screenshot asks for it; an app in the background not at
+  // all (a phone takes its surface away).
+  if (!window_ || AppLifecycle::inBackground()) return;
   Draw();
 }
 
@@ -103,7 +112,7 @@ void Display::Draw() {
 }
 
 void Display::Present() {
-  if (device_ && drawn_) device_->Present();
+  if (device_ && drawn_ && !AppLifecycle::inBackground()) device_->Present();
 }
 
 void Display::SetOffscreenSize(int width, int height) {

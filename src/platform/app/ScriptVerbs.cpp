@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/app/AppLifecycle.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
@@ -234,6 +235,14 @@ const ScriptVerb kVerbs[] = {
      [](Runner& r, const Line& c) {
        return Hooked(r, c, bool(r.hooks().autopilot), "an autopilot",
                      [&](std::string& why) { return r.hooks().autopilot(c.args[0] == "on", why); });
+     }},
+    {"app background|foreground",
+     [](Runner&, const Line& c) {
+       if (c.args[0] == "background")
+         AppLifecycle::EnterBackground();
+       else
+         AppLifecycle::EnterForeground();
+       return true;
      }},
     {"screenshot FILE",
      [](Runner& r, const Line& c) {

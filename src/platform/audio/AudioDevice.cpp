@@ -40,6 +40,7 @@ struct Slot {
 
 struct State {
   bool open = false;
+  bool paused = false;
   bool sdlAudio = false;
   int channels = 32;
   int rate = 0;
@@ -183,6 +184,16 @@ bool AudioDevice::Open(const Options& options) {
   Mix_MasterVolume(MixVolume(s.master));
   s.open = true;
   return true;
+}
+
+void AudioDevice::SetPaused(bool paused) {
+  State& s = S();
+  s.paused = paused;
+  if (s.open) SDL_PauseAudio(paused ? 1 : 0);
+}
+
+bool AudioDevice::paused() {
+  return S().paused;
 }
 
 void AudioDevice::Close() {

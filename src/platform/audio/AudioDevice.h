@@ -46,6 +46,9 @@ class AudioDevice {
   static void SetVolume(Voice voice, float volume);
   static void SetPitch(Voice voice, float pitch);
   static void StopAll();
+  // Silences the whole device while the app is away, voices kept where they were.
+  static void SetPaused(bool paused);
+  static bool paused();
 
   static void SetMasterVolume(float volume);
   static float masterVolume();
