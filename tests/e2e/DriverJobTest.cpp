@@ -7,10 +7,12 @@
 #include "gameplay/GameplayScript.h"
 #include "gameplay/PauseMenuScript.h"
 #include "gameplay/RouteProgress.h"
+#include "gameplay/SettingsKeys.h"
 #include "gameplay/complete1.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/BusVehicle.h"
 #include "world/BayLogic.h"
@@ -204,6 +206,30 @@ TEST_F(KeyGate, EscapeOnTheObjectiveOrAResultDialogGoesHome) {
   KeySeconds(2 * kDt);
   EXPECT_EQ(bl::SceneManager::current()->name(), "MainMenu") << "from the failed dialog";
   EXPECT_EQ(bl::Time::timeScale, 1.0f);
+}
+
+TEST_F(KeyGate, TheGuideShowsTheWayToTheNextStopAndTheGKeySwitchesItOff) {
+  StartDriving();
+  KeySeconds(0.6f);
+  ASSERT_TRUE(Active("RouteGuide"));
+  const glm::vec3 to = Bay().transform().position() - BusAt();
+  const int metres = static_cast<int>(std::sqrt(to.x * to.x + to.z * to.z));
+  EXPECT_EQ(Obj("RouteGuide/Distance").GetComponent<bl::ui::Text>()->text,
+            "STOP " + std::to_string(metres) + " m");
+  Key(bl::Key::G);
+  EXPECT_FALSE(Active("RouteGuide"));
+  EXPECT_EQ(bl::SettingsStore::GetInt(keys::RouteGuide, 1), 0) << "the choice is kept";
+  Key(bl::Key::G);
+  EXPECT_TRUE(Active("RouteGuide"));
+  Key(bl::Key::Escape);
+  EXPECT_FALSE(Active("RouteGuide")) << "not over the pause dialog";
+  Tap("PauseDialog/GuideButtonClicked");
+  EXPECT_EQ(bl::SettingsStore::GetInt(keys::RouteGuide, 1), 0);
+  EXPECT_EQ(Obj("PauseDialog/GuideButtonClicked/Caption").GetComponent<bl::ui::Text>()->text,
+            "GUIDE: OFF");
+  Key(bl::Key::Escape);
+  KeySeconds(0.6f);
+  EXPECT_FALSE(Active("RouteGuide")) << "switched off from the pause dialog";
 }
 
 // --- The failed dialog says why ------------------------------------------------------------

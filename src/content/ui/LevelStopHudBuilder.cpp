@@ -2,6 +2,7 @@
 
 #include "content/ui/LevelUiStyle.h"
 #include "content/ui/LevelUiWidgets.h"
+#include "gameplay/RouteGuide.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -101,6 +102,22 @@ LevelStopHud BuildLevelStopHud(GameObject* hud) {
       .raycastTarget = false;
   badge.gameObject().SetActive(false);
   out.cha = &badge.gameObject();
+
+  // Under the clock and the indicators, over the sky: which way the next stop lies, how far.
+  auto& guide = MakeImage("RouteGuide", hud, {0.5f, 1.0f}, {0.0f, -365.0f}, {380.0f, 96.0f},
+                          kHudBoard, "panel");
+  guide.raycastTarget = false;
+  auto& arrow = MakeImage("Arrow", &guide.gameObject(), {0.0f, 0.5f}, {55.0f, 0.0f}, {76.0f, 76.0f},
+                          kAccent, "arrow-up");
+  arrow.raycastTarget = false;
+  auto& far = MakeText("Distance", &guide.gameObject(), {0.5f, 0.5f}, {35.0f, 0.0f},
+                       {290.0f, 80.0f}, "", kCaptionSize);
+  far.raycastTarget = false;
+  guide.gameObject().SetActive(false);
+  auto& route = hud->AddComponent<RouteGuide>();
+  route.board = &guide.gameObject();
+  route.arrow = &arrow;
+  route.distance = &far;
   return out;
 }
 

@@ -16,6 +16,7 @@
 #include "gameplay/LevelUiSpin.h"
 #include "gameplay/ObjectiveDialogScript.h"
 #include "gameplay/PauseMenuScript.h"
+#include "gameplay/RouteGuide.h"
 #include "gameplay/SettingsKeys.h"
 #include "gameplay/blackImageScript.h"
 #include "platform/audio/AudioSource.h"
@@ -231,7 +232,7 @@ void BuildPauseDialog(LevelUi& out) {
        {"HomeButtonClicked", {440.0f, 150.0f}, kLeave, "HOME", "home", &P::HomeButtonClicked}});
   // The graphics settings: each press moves on to the next choice.
   auto& shadows =
-      MakeButton("ShadowsButtonClicked", panel, kCentre, {-310.0f, 5.0f}, {580.0f, 84.0f}, kNeutral,
+      MakeButton("ShadowsButtonClicked", panel, kCentre, {-430.0f, 5.0f}, {400.0f, 84.0f}, kNeutral,
                  GraphicsQuality::ShadowsLabel(GraphicsQuality::Shadows()), nullptr);
   shadows.AddListener([caption = shadows.gameObject().transform().Find("Caption")] {
     const char* label = GraphicsQuality::ShadowsLabel(GraphicsQuality::CycleShadows());
@@ -239,10 +240,17 @@ void BuildPauseDialog(LevelUi& out) {
       text->text = label;
   });
   auto& view =
-      MakeButton("ViewButtonClicked", panel, kCentre, {310.0f, 5.0f}, {580.0f, 84.0f}, kNeutral,
+      MakeButton("ViewButtonClicked", panel, kCentre, {0.0f, 5.0f}, {400.0f, 84.0f}, kNeutral,
                  GraphicsQuality::DrawDistanceLabel(GraphicsQuality::DrawDistance()), nullptr);
   view.AddListener([caption = view.gameObject().transform().Find("Caption")] {
     const char* label = GraphicsQuality::DrawDistanceLabel(GraphicsQuality::CycleDrawDistance());
+    if (auto* text = caption ? caption->gameObject().GetComponent<ui::Text>() : nullptr)
+      text->text = label;
+  });
+  auto& guide = MakeButton("GuideButtonClicked", panel, kCentre, {430.0f, 5.0f}, {400.0f, 84.0f},
+                           kNeutral, RouteGuide::Label(RouteGuide::On()), nullptr);
+  guide.AddListener([caption = guide.gameObject().transform().Find("Caption")] {
+    const char* label = RouteGuide::Label(RouteGuide::Toggle());
     if (auto* text = caption ? caption->gameObject().GetComponent<ui::Text>() : nullptr)
       text->text = label;
   });
