@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogScripts,
                                          ScriptRun{"fail_dialog.txt", "--ads ready"},
                                          ScriptRun{"fail_dialog_home.txt", "--ads never"},
                                          ScriptRun{"fail_dialog_skip.txt", "--ads ready"},
-                                         ScriptRun{"damaged_progress.txt", ""}),
+                                         ScriptRun{"damaged_progress.txt", ""},
+                                         ScriptRun{"testtrack_pause.txt", ""}),
                          [](const testing::TestParamInfo<ScriptRun>& i) {
                            return std::filesystem::path(i.param.file).stem().string();
                          });

@@ -3,7 +3,9 @@
 #include "camera/CameraDefault.h"
 #include "content/hud/DrivingHud.h"
 #include "content/hud/DrivingHudBus.h"
+#include "content/ui/LevelUiStyle.h"
 #include "content/ui/LevelUiWidgets.h"
+#include "gameplay/DrivingSchoolPause.h"
 #include "gameplay/SettingsKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/SettingsStore.h"
@@ -39,6 +41,26 @@ void AddDrivingSchoolControls(GameObject& bus, const bl::VehicleTuning& tuning,
   controls.leftButton->SetActive(scheme == 1);
   controls.rightButton->SetActive(scheme == 1);
   controls.steering->SetActive(scheme == 2);
+
+  // A way out: the pause button, or the back key.
+  auto& pause = canvas->AddComponent<DrivingSchoolPause>();
+  pause.hud = hud;
+  level_ui::MakeButton(
+      "PauseButtonClicked", hud, level_ui::kTopRight, {-120.0f, -120.0f},
+      {level_ui::kRoundButton, level_ui::kRoundButton}, level_ui::kControl, "",
+      [p = &pause] { p->Pause(); }, "pause");
+  GameObject* dialog = &level_ui::MakeStretched("PauseDialog", canvas).gameObject();
+  level_ui::MakeBackdrop(dialog);
+  GameObject* panel =
+      level_ui::MakePanel("Panel", dialog, {1000.0f, 520.0f}, "PAUSED", level_ui::kNeutral);
+  level_ui::MakeButton(
+      "ResumeButtonClicked", panel, level_ui::kBottomCentre, {-230.0f, 130.0f}, {420.0f, 150.0f},
+      level_ui::kGo, "RESUME", [p = &pause] { p->Resume(); }, "play");
+  level_ui::MakeButton(
+      "HomeButtonClicked", panel, level_ui::kBottomCentre, {230.0f, 130.0f}, {420.0f, 150.0f},
+      level_ui::kLeave, "HOME", [p = &pause] { p->Home(); }, "home");
+  dialog->SetActive(false);
+  pause.dialog = dialog;
 }
 
 }  // namespace hud
