@@ -13,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/BusVehicle.h"
 #include "world/BayLogic.h"
@@ -230,6 +231,21 @@ TEST_F(KeyGate, TheGuideShowsTheWayToTheNextStopAndTheGKeySwitchesItOff) {
   Key(bl::Key::Escape);
   KeySeconds(0.6f);
   EXPECT_FALSE(Active("RouteGuide")) << "switched off from the pause dialog";
+}
+
+TEST_F(DriverJob, TheLevelSelectionShowsTheBestStarsOfEachCareerLevel) {
+  bl::SettingsStore::SetInt(keys::BestStarsKey(2), 2);
+  ASSERT_TRUE(bl::SceneManager::LoadSceneNow("LevelSelection")) << bl::SceneManager::lastError();
+  Step(2);
+  auto lit = [&](int card, int star) {
+    const std::string path =
+        "levls:" + std::to_string(card) + "/Stars/Star:" + std::to_string(star);
+    return Obj(path).GetComponent<bl::ui::Image>()->color.b < 0.2f;  // yellow, not slate
+  };
+  EXPECT_TRUE(lit(1, 0));
+  EXPECT_TRUE(lit(1, 1));
+  EXPECT_FALSE(lit(1, 2)) << "level 2: two of three";
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(lit(0, i)) << "level 1 not won yet";
 }
 
 // --- The failed dialog says why ------------------------------------------------------------

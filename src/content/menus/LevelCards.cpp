@@ -4,9 +4,12 @@
 #include "content/menus/LevelPictures.h"
 #include "content/ui/LevelUiStyle.h"
 #include "content/ui/LevelUiWidgets.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/core/GameObject.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 using bl::GameObject;
@@ -64,6 +67,19 @@ void Picture(GameObject* card, int mode, int level) {
   }
 }
 
+void Stars(GameObject* card, int level) {
+  const int best = bl::SettingsStore::GetInt(keys::BestStarsKey(level), keys::BestStarsDefault);
+  GameObject* row =
+      &MakeRect("Stars", card, kBottomCentre, {40.0f, 54.0f}, {150.0f, 50.0f}).gameObject();
+  for (int i = 0; i < 3; ++i) {
+    auto& star = MakeImage("Star:" + std::to_string(i), row, kCentre,
+                           {(static_cast<float>(i) - 1.0f) * 48.0f, 0.0f}, {46.0f, 46.0f},
+                           i < best ? kAccent : glm::vec4(0.30f, 0.33f, 0.42f, 1.0f), "star");
+    star.raycastTarget = false;
+    star.preserveAspect = true;
+  }
+}
+
 }  // namespace
 
 std::string ModeTitle(int mode) {
@@ -86,10 +102,13 @@ LevelCardObjects BuildLevelCards(GameObject* canvas, const LevelCardOptions& o) 
                               });
     GameObject* card = &button.gameObject();
     Picture(card, o.mode, k + 1);
-    auto& number = MakeText("Number", card, kBottomCentre, {0, 54}, {kCard.x, 60},
-                            std::to_string(k + 1), 56.0f, kText);
+    const bool career = IsMode(o.mode, GameMode::Career);
+    // A Career card beside its number shows the best stars the level was driven for.
+    auto& number = MakeText("Number", card, kBottomCentre, {career ? -78.0f : 0.0f, 54},
+                            {career ? 90.0f : kCard.x, 60}, std::to_string(k + 1), 56.0f, kText);
     number.raycastTarget = false;
     number.wrap = false;
+    if (career) Stars(card, k + 1);
     out.levls[k] = card;
     if (o.lockPrefix.empty()) continue;
     auto& lock = MakeImage(o.lockPrefix + std::to_string(k), canvas, kCentre, at, kCard,
