@@ -3,7 +3,9 @@
 // rendering budget's reference is bench/render_career.cpp.)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -118,12 +120,17 @@ double MeanFrameMicros(int cars) {
   return std::chrono::duration<double, std::micro>(t1 - t0).count() / kStretchFrames;
 }
 
-// The traffic budget is a ratio: 80 cars may cost at most 2.2 times what 40 cost.
+// The traffic budget is a ratio: 80 cars may cost at most 2.2 times what 40 cost. Each is
+// timed five times, in turn with the other, and the fastest stretch of each counts: on a
+// machine busy with other work one slow 40-second stretch would otherwise decide the ratio.
 void BM_Cost80AgainstCost40(benchmark::State& state) {
   double t40 = 0.0, t80 = 0.0;
   for (auto _ : state) {
-    t40 = MeanFrameMicros(40);
-    t80 = MeanFrameMicros(80);
+    t40 = t80 = std::numeric_limits<double>::max();
+    for (int turn = 0; turn < 5; ++turn) {
+      t40 = std::min(t40, MeanFrameMicros(40));
+      t80 = std::min(t80, MeanFrameMicros(80));
+    }
   }
   state.counters["us_40"] = t40;
   state.counters["us_80"] = t80;
