@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/render/Font.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/Utf8.h"
@@ -132,6 +135,42 @@ TEST(FontTest, MissingOrBrokenFontFilesGiveAReason) {
   EXPECT_EQ(Font::FromMemory(std::vector<uint8_t>(100, 7), &why), nullptr);
   EXPECT_NE(why.find("TrueType"), std::string::npos);
   EXPECT_EQ(Font::FromMemory({}, &why), nullptr);
+}
+
+TEST_F(TextLayoutTest, OutlineAtlasGrowsEveryGlyphByItsRadius) {
+  const FontAtlas& base = font->AtlasFor(32);
+  const int slot = font->GlyphSlot('I');
+  auto coverage = [](const FontAtlas& a, const Glyph& g, int x, int y) {
+    const int x0 = static_cast<int>(std::lround(g.uv0.x * a.width));
+    const int y0 = static_cast<int>(std::lround(g.uv0.y * a.height));
+    return static_cast<int>(a.pixels[static_cast<size_t>(y0 + y) * a.width + x0 + x]);
+  };
+  for (int radius : {1, 3}) {
+    SCOPED_TRACE(radius);
+    const FontAtlas& grown = font->OutlineAtlasFor(base, radius);
+    EXPECT_NE(grown.id, base.id);
+    EXPECT_EQ(&font->OutlineAtlasFor(base, radius), &grown) << "made once";
+    const Glyph& g = base.glyphs[static_cast<size_t>(slot)];
+    const Glyph& o = grown.glyphs[static_cast<size_t>(slot)];
+    EXPECT_EQ(o.box0, g.box0 - glm::vec2(static_cast<float>(radius)));
+    EXPECT_EQ(o.box1, g.box1 + glm::vec2(static_cast<float>(radius)));
+    const int w = static_cast<int>(std::lround((o.uv1.x - o.uv0.x) * grown.width));
+    const int h = static_cast<int>(std::lround((o.uv1.y - o.uv0.y) * grown.height));
+    const int baseW = static_cast<int>(std::lround((g.uv1.x - g.uv0.x) * base.width));
+    ASSERT_EQ(w, baseW + 2 * radius);
+    // The stem of an I fills its middle column: the grown copy reaches the rect's edges there
+    // and stays the same opaque in the middle.
+    int middleRow = 0;
+    for (int y = 0; y < h; ++y) middleRow = std::max(middleRow, coverage(grown, o, w / 2, y));
+    EXPECT_GT(middleRow, 200);
+    int leftEdge = 0, rightEdge = 0;
+    for (int y = 0; y < h; ++y) {
+      leftEdge = std::max(leftEdge, coverage(grown, o, 0, y));
+      rightEdge = std::max(rightEdge, coverage(grown, o, w - 1, y));
+    }
+    EXPECT_GT(leftEdge, 0) << "grown out to the left";
+    EXPECT_GT(rightEdge, 0) << "and to the right";
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <map>
 #include <unordered_map>
 
@@ -42,6 +43,7 @@ struct Font::State {
   int kernSlots = 0;
   std::vector<int16_t> kern;
   std::map<int, std::unique_ptr<FontAtlas>> atlases;
+  std::map<std::pair<uint64_t, int>, std::unique_ptr<FontAtlas>> outlines;  // base id, radius
 
   float Scale(float size) const { return size / unitsPerPixelHeight; }
   std::unique_ptr<FontAtlas> Bake(int pixelSize) const;
@@ -136,6 +138,77 @@ float Font::Kerning(int a, int b, float size) const {
                     ? s_->kern[static_cast<size_t>(a) * n + b]
                     : stbtt_GetGlyphKernAdvance(&s_->info, s_->glyphIndex[a], s_->glyphIndex[b]);
   return static_cast<float>(k) * s_->Scale(size);
+}
+
+const FontAtlas& Font::OutlineAtlasFor(const FontAtlas& base, int radius) {
+  radius = std::clamp(radius, 1, 8);
+  auto& slot = s_->outlines[{base.id, radius}];
+  if (slot) return *slot;
+  auto out = std::make_unique<FontAtlas>();
+  out->pixelSize = base.pixelSize;
+  out->id = g_nextAtlasId++;
+  out->glyphs.resize(base.glyphs.size());
+  // Shelves as wide as the base atlas; each glyph's rect grown by the radius, a texel apart.
+  const int r = radius, gap = 1, width = base.width;
+  struct Rect {
+    int sx, sy, w, h, dx, dy;
+  };
+  std::vector<Rect> rects(base.glyphs.size());
+  int x = 0, y = 0, shelf = 0;
+  for (size_t i = 0; i < base.glyphs.size(); ++i) {
+    const Glyph& g = base.glyphs[i];
+    const int sx = static_cast<int>(std::lround(g.uv0.x * base.width));
+    const int sy = static_cast<int>(std::lround(g.uv0.y * base.height));
+    const int w = static_cast<int>(std::lround(g.uv1.x * base.width)) - sx;
+    const int h = static_cast<int>(std::lround(g.uv1.y * base.height)) - sy;
+    if (w <= 0 || h <= 0) {
+      rects[i] = {0, 0, 0, 0, 0, 0};
+      continue;
+    }
+    const int ow = w + 2 * r, oh = h + 2 * r;
+    if (x + ow + gap > width) {
+      x = 0;
+      y += shelf;
+      shelf = 0;
+    }
+    rects[i] = {sx, sy, w, h, x, y};
+    x += ow + gap;
+    shelf = std::max(shelf, oh + gap);
+  }
+  out->width = width;
+  out->height = std::max(y + shelf, 1);
+  out->pixels.assign(static_cast<size_t>(out->width) * out->height, 0);
+  std::vector<uint8_t> row;
+  for (size_t i = 0; i < rects.size(); ++i) {
+    const Rect& q = rects[i];
+    if (q.w <= 0) continue;
+    const int ow = q.w + 2 * r, oh = q.h + 2 * r;
+    // Separable max: along rows into `row`, then along columns into the atlas.
+    row.assign(static_cast<size_t>(ow) * q.h, 0);
+    for (int yy = 0; yy < q.h; ++yy)
+      for (int xx = 0; xx < ow; ++xx) {
+        uint8_t m = 0;
+        for (int k = std::max(0, xx - 2 * r); k <= std::min(q.w - 1, xx); ++k)
+          m = std::max(m, base.pixels[static_cast<size_t>(q.sy + yy) * base.width + q.sx + k]);
+        row[static_cast<size_t>(yy) * ow + xx] = m;
+      }
+    for (int yy = 0; yy < oh; ++yy)
+      for (int xx = 0; xx < ow; ++xx) {
+        uint8_t m = 0;
+        for (int k = std::max(0, yy - 2 * r); k <= std::min(q.h - 1, yy); ++k)
+          m = std::max(m, row[static_cast<size_t>(k) * ow + xx]);
+        out->pixels[static_cast<size_t>(q.dy + yy) * out->width + q.dx + xx] = m;
+      }
+    const Glyph& g = base.glyphs[i];
+    Glyph& o = out->glyphs[i];
+    o.box0 = g.box0 - glm::vec2(static_cast<float>(r));
+    o.box1 = g.box1 + glm::vec2(static_cast<float>(r));
+    o.uv0 = {static_cast<float>(q.dx) / out->width, static_cast<float>(q.dy) / out->height};
+    o.uv1 = {static_cast<float>(q.dx + ow) / out->width,
+             static_cast<float>(q.dy + oh) / out->height};
+  }
+  slot = std::move(out);
+  return *slot;
 }
 
 const FontAtlas& Font::AtlasFor(float size) {

@@ -44,6 +44,10 @@ class Font {
   float Kerning(int slotA, int slotB, float size) const;
   // The atlas used for text of this size, baked the first time it is asked for.
   const FontAtlas& AtlasFor(float size);
+  // The glyphs of `base` grown by `radius` texels on every side (a square dilation of their
+  // coverage), for outlined text in one pass under the letters; made on first use. Each
+  // glyph's box grows by the radius, in the base atlas's pixels. Radius 1..8.
+  const FontAtlas& OutlineAtlasFor(const FontAtlas& base, int radius);
   static const std::vector<int>& AtlasSizes();
 
  private:

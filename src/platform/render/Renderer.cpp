@@ -575,41 +575,40 @@ void Renderer::DrawText(std::string_view utf8, const Placement2D& place, const T
   if (!s.font || utf8.empty()) return;
   TextLayout::Layout(*s.font, utf8, place.size, style, s.textScratch);
   if (s.textScratch.glyphs.empty()) return;
-  const TexturePlace atlas = s.textures.ForAtlas(*s.textScratch.atlas);
-  auto& out = s.batch.Begin(atlas.texture);
-  const glm::vec2 uvAt(atlas.uv.x, atlas.uv.y),
-      uvSpan(atlas.uv.z - atlas.uv.x, atlas.uv.w - atlas.uv.y);
-  auto emit = [&](const PlacedGlyph& glyph, const glm::vec2& shift, const glm::vec4& color) {
-    PlacedGlyph g = glyph;
-    g.uv0 = uvAt + g.uv0 * uvSpan;
-    g.uv1 = uvAt + g.uv1 * uvSpan;
-    const Vertex2D a{QuadGeometry::ToScreen(place, g.p0 + shift), g.uv0, color,
-                     QuadGeometry::kGlyph};
-    const Vertex2D b{QuadGeometry::ToScreen(place, glm::vec2(g.p1.x, g.p0.y) + shift),
-                     {g.uv1.x, g.uv0.y},
-                     color,
-                     QuadGeometry::kGlyph};
-    const Vertex2D c{QuadGeometry::ToScreen(place, g.p1 + shift), g.uv1, color,
-                     QuadGeometry::kGlyph};
-    const Vertex2D d{QuadGeometry::ToScreen(place, glm::vec2(g.p0.x, g.p1.y) + shift),
-                     {g.uv0.x, g.uv1.y},
-                     color,
-                     QuadGeometry::kGlyph};
-    out.insert(out.end(), {a, b, c, a, c, d});
+  const FontAtlas& base = *s.textScratch.atlas;
+  // Quads of the laid-out glyphs grown by `grow` pixels, their uvs taken from `atlas` (by
+  // slot) and moved to where it sits in its texture.
+  auto emit = [&](const FontAtlas& atlas, float grow, const glm::vec2& shift,
+                  const glm::vec4& color) {
+    const TexturePlace where = s.textures.ForAtlas(atlas);
+    auto& out = s.batch.Begin(where.texture);
+    const glm::vec2 at(where.uv.x, where.uv.y);
+    const glm::vec2 span(where.uv.z - where.uv.x, where.uv.w - where.uv.y);
+    for (const PlacedGlyph& g : s.textScratch.glyphs) {
+      const Glyph& source = atlas.glyphs[static_cast<size_t>(g.slot)];
+      const glm::vec2 p0 = g.p0 - glm::vec2(grow) + shift, p1 = g.p1 + glm::vec2(grow) + shift;
+      const glm::vec2 uv0 = at + source.uv0 * span, uv1 = at + source.uv1 * span;
+      const Vertex2D a{QuadGeometry::ToScreen(place, p0), uv0, color, QuadGeometry::kGlyph};
+      const Vertex2D b{
+          QuadGeometry::ToScreen(place, {p1.x, p0.y}), {uv1.x, uv0.y}, color, QuadGeometry::kGlyph};
+      const Vertex2D c{QuadGeometry::ToScreen(place, p1), uv1, color, QuadGeometry::kGlyph};
+      const Vertex2D d{
+          QuadGeometry::ToScreen(place, {p0.x, p1.y}), {uv0.x, uv1.y}, color, QuadGeometry::kGlyph};
+      out.insert(out.end(), {a, b, c, a, c, d});
+    }
   };
   if (style.outline > 0.0f) {
-    // Four diagonal copies under the letters: reads as an outline at UI sizes for half the
-    // fill of eight.
-    const float o = style.outline;
-    const glm::vec2 shifts[4] = {{-o, -o}, {o, -o}, {-o, o}, {o, o}};
-    for (const auto& g : s.textScratch.glyphs)
-      for (const auto& sh : shifts) emit(g, sh, style.outlineColor);
+    // One copy of the glyphs grown by the outline, under the letters: a quarter of the fill
+    // of four shifted copies. It grows by whole texels of the atlas the text is scaled from.
+    const float k = style.size / static_cast<float>(base.pixelSize);
+    const int radius = std::clamp(static_cast<int>(std::lround(style.outline / k)), 1, 8);
+    emit(s.font->OutlineAtlasFor(base, radius), static_cast<float>(radius) * k, glm::vec2(0.0f),
+         style.outlineColor);
   }
-  for (const auto& g : s.textScratch.glyphs) emit(g, glm::vec2(0.0f), style.color);
+  emit(base, 0.0f, glm::vec2(0.0f), style.color);
   if (style.bold) {
     // A second pass a fraction of the size to the right thickens the strokes.
-    const glm::vec2 shift(std::max(style.size / 28.0f, 0.75f), 0.0f);
-    for (const auto& g : s.textScratch.glyphs) emit(g, shift, style.color);
+    emit(base, 0.0f, glm::vec2(std::max(style.size / 28.0f, 0.75f), 0.0f), style.color);
   }
   s.building.glyphs += static_cast<int>(s.textScratch.glyphs.size());
 }

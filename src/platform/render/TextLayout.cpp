@@ -104,7 +104,7 @@ void TextLayout::Layout(Font& font, std::string_view text, const glm::vec2& rect
       const Glyph& g = atlas.glyphs[slot];
       if (g.box1.x > g.box0.x && g.box1.y > g.box0.y)
         out.glyphs.push_back({glm::vec2(pen, baseline) + g.box0 * k,
-                              glm::vec2(pen, baseline) + g.box1 * k, g.uv0, g.uv1});
+                              glm::vec2(pen, baseline) + g.box1 * k, g.uv0, g.uv1, slot});
       pen += font.Advance(slot, size);
       prev = slot;
     }

@@ -11,6 +11,7 @@ namespace bl::gfx {
 struct PlacedGlyph {
   glm::vec2 p0, p1;  // pixels from the rect's top-left corner
   glm::vec2 uv0, uv1;
+  int slot;  // in the font's glyph set
 };
 
 // A line of laid-out text: a byte range of the string and its width.

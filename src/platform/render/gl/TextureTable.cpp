@@ -26,8 +26,9 @@ GLuint MakeTexture(int w, int h, const uint8_t* rgba, bool smooth) {
 }  // namespace
 
 void TextureTable::Init() {
-  const std::vector<uint8_t> clear(static_cast<size_t>(kAtlasWidth) * kAtlasHeight * 4, 0);
-  atlas_ = MakeTexture(kAtlasWidth, kAtlasHeight, clear.data(), true);
+  // Left undefined: what is never written is never sampled (sprites carry their own border,
+  // font atlases their own padding).
+  atlas_ = MakeTexture(kAtlasWidth, kAtlasHeight, nullptr, true);
   // A 4x4 white block sampled at its centre: linear filtering never reaches its neighbours.
   const std::vector<uint8_t> white(4 * 4 * 4, 255);
   glm::ivec2 at(0);

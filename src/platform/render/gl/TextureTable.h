@@ -26,7 +26,7 @@ struct TexturePlace {
 // atlas alone is swizzled to read the same way).
 class TextureTable {
  public:
-  static constexpr int kAtlasWidth = 2048, kAtlasHeight = 1024;
+  static constexpr int kAtlasWidth = 2048, kAtlasHeight = 1536;
   static constexpr int kMaxAtlasSprite = 256;
 
   void Init();
