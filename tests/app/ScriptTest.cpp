@@ -229,8 +229,9 @@ TEST_F(Runner, AStopRequestEndsTheRunAtTheNextFrame) {
 }
 
 TEST(CommandLineTest, OptionsAndErrors) {
-  auto r = ParseCommandLine({"--headless", "--scene", "Level1", "--frames", "30", "--dt", "0.02",
-                             "--ads", "never", "--size", "640x360"});
+  auto r =
+      ParseCommandLine({"--headless", "--scene", "Level1", "--frames", "30", "--dt", "0.02",
+                        "--ads", "never", "--size", "640x360", "--safe-area", "100,0,80.5,40"});
   ASSERT_TRUE(r.error.empty()) << r.error;
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(*r.options.scene, "Level1");
@@ -238,10 +239,18 @@ TEST(CommandLineTest, OptionsAndErrors) {
   EXPECT_FLOAT_EQ(r.options.dt, 0.02f);
   EXPECT_EQ(r.options.ads, "never");
   EXPECT_EQ(r.options.width, 640);
+  EXPECT_EQ(r.options.safeArea, glm::vec4(100.0f, 0.0f, 80.5f, 40.0f));
   const std::pair<std::vector<std::string>, const char*> bad[] = {
-      {{"--frames"}, "needs a value"},     {{"--frames", "ten"}, "whole number"},
-      {{"--dt", "0"}, "frame length"},     {{"--ads", "sometimes"}, "ready or never"},
-      {{"--size", "big"}, "WIDTHxHEIGHT"}, {{"--fly"}, "unknown option"}};
+      {{"--frames"}, "needs a value"},
+      {{"--frames", "ten"}, "whole number"},
+      {{"--dt", "0"}, "frame length"},
+      {{"--ads", "sometimes"}, "ready or never"},
+      {{"--size", "big"}, "WIDTHxHEIGHT"},
+      {{"--fly"}, "unknown option"},
+      {{"--safe-area", "100,100,100"}, "four insets"},
+      {{"--safe-area", "100,100,100,100,1"}, "four insets"},
+      {{"--safe-area", "-5,0,0,0"}, "four insets"},
+      {{"--safe-area", "10,x,0,0"}, "four insets"}};
   for (const auto& [args, reason] : bad) {
     const std::string e = ParseCommandLine(args).error;
     EXPECT_NE(e.find(reason), std::string::npos) << args[0] << ": " << e;

@@ -22,6 +22,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -116,6 +117,7 @@ void MakeButtonRow(GameObject* panel, glm::vec2 anchor, Script* script,
 
 void BuildHud(LevelUi& out, const LevelUiOptions& options) {
   GameObject* hud = &MakeStretched("HUD", out.canvas).gameObject();
+  hud->AddComponent<ui::SafeArea>();
   out.hud = hud;
 
   out.timeText =

@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
 
 namespace bl::app {
 namespace {
@@ -85,6 +86,7 @@ int RunApp(const std::vector<std::string>& args, const GameContent& content) {
     return 3;
   }
   session.OpenDevices();
+  ui::Canvas::SetSafeArea(opt.safeArea);
 
   if (content.registerAll) content.registerAll();
   const std::string first = opt.scene.value_or(content.firstScene);

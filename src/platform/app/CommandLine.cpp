@@ -34,6 +34,8 @@ std::string UsageText() {
          "  --screenshot FILE   write a PNG of the last frame before quitting\n"
          "  --autopilot         let the level's autopilot drive the bus\n"
          "  --size WxH          window size (default 1280x720)\n"
+         "  --safe-area L,T,R,B keep the HUD this many UI units (of 1080 high) off each edge,\n"
+         "                      as on a phone with a notch\n"
          "  --fullscreen        start in fullscreen (F11 toggles)\n"
          "  --help              show this text\n";
 }
@@ -100,6 +102,26 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
           r.error = "--size takes WIDTHxHEIGHT, e.g. 1280x720, got \"" + v + "\"";
         else
           o.width = static_cast<int>(w), o.height = static_cast<int>(h);
+      }
+    } else if (a == "--safe-area") {
+      if (need(i, a, v)) {
+        double in[4] = {};
+        size_t at = 0;
+        bool ok = true;
+        for (int k = 0; k < 4 && ok; ++k) {
+          const size_t comma = k < 3 ? v.find(',', at) : v.size();
+          ok = comma != std::string::npos && ToDouble(v.substr(at, comma - at), in[k]) &&
+               in[k] >= 0.0f && in[k] <= 400.0f;
+          at = comma + 1;
+        }
+        if (!ok || at != v.size() + 1)
+          r.error =
+              "--safe-area takes four insets L,T,R,B in UI units (0 to 400), e.g. "
+              "100,0,100,40, got \"" +
+              v + "\"";
+        else
+          o.safeArea = glm::vec4(static_cast<float>(in[0]), static_cast<float>(in[1]),
+                                 static_cast<float>(in[2]), static_cast<float>(in[3]));
       }
     } else {
       r.error = "unknown option \"" + a + "\"";

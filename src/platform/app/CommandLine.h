@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct Options {
   std::optional<std::string> screenshot;
   int width = 1280;
   int height = 720;
+  // --safe-area L,T,R,B: insets in UI units, as a phone with a notch would report.
+  glm::vec4 safeArea{0.0f};
 };
 
 struct ParseResult {

@@ -165,6 +165,8 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Create(const DeviceOptions& o, s
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   }
   const int w = std::max(o.width, 1), h = std::max(o.height, 1);
+  // A phone holds the game on its side, either way round; desktops ignore the hint.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   impl->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   impl->offscreen ? 16 : w, impl->offscreen ? 16 : h, flags);
   if (!impl->window) return fail("window: " + std::string(SDL_GetError()));

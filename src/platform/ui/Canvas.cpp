@@ -9,6 +9,8 @@
 namespace bl::ui {
 namespace {
 
+glm::vec4 g_safeArea{0.0f};
+
 glm::ivec2 g_screen{static_cast<int>(Canvas::kReferenceWidth),
                     static_cast<int>(Canvas::kReferenceHeight)};
 
@@ -44,6 +46,14 @@ void Canvas::SetScreenSize(int widthPx, int heightPx) {
 
 glm::ivec2 Canvas::screenSizePx() {
   return g_screen;
+}
+
+void Canvas::SetSafeArea(glm::vec4 leftTopRightBottom) {
+  g_safeArea = glm::max(leftTopRightBottom, glm::vec4(0.0f));
+}
+
+glm::vec4 Canvas::safeArea() {
+  return g_safeArea;
 }
 
 float Canvas::scaleFactor() {

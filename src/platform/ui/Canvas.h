@@ -28,6 +28,11 @@ class Canvas : public Component {
   static glm::vec2 PixelsToUi(glm::vec2 px);
   static glm::vec2 UiToPixels(glm::vec2 ui);
 
+  // Where a phone's notch, rounded corners or system bars cover the screen: insets from the
+  // left, top, right and bottom edges in UI units. Widgets under a SafeArea keep out of them.
+  static void SetSafeArea(glm::vec4 leftTopRightBottom);
+  static glm::vec4 safeArea();
+
   // Canvases that are active, enabled and topmost in their tree, in draw order
   // (sortingOrder, then hierarchy order). The vector is reused by the next call.
   static const std::vector<Canvas*>& DrawOrder();
