@@ -69,9 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"building-on-road.json",
                "building-on-road.json: buildingRows[0]: a building at (-2.0, 33.5) stands on "
                "street \"Main\""},
-        Broken{"two-intermediate.json",
-               "two-intermediate.json: stops[1].kind: a level has one intermediate stop; this is "
-               "a second"},
+        Broken{"stops-out-of-order.json",
+               "stops-out-of-order.json: stops[1].at: stops are served in the order listed; this "
+               "one at 100.0 lies before the last one at 220.0 on street \"Main\""},
+        Broken{"final-before-intermediate.json",
+               "final-before-intermediate.json: stops[1].kind: the final stop ends the route: "
+               "list the intermediate stops before it"},
         Broken{"final-alone.json",
                "final-alone.json: stops: a final stop is switched on by an intermediate stop; "
                "this level has none"},

@@ -79,16 +79,19 @@ TEST_P(AutopilotRun, CompletesTheLevelThroughItsStopsWithTimeToSpare) {
   ASSERT_TRUE(Active("Vehicles/" + truck));
   Autopilot(true);
 
-  // Passengers get on, one frame each, at distinct moments.
-  const size_t waiting = data->stop ? data->stop->passengers.size() : 0;
+  // Passengers get on at every intermediate stop, one frame each, at distinct moments (the
+  // count starts again at each bay).
+  size_t waiting = 0;
+  for (const levelfile::Stop* stop : data->IntermediateStops()) waiting += stop->passengers.size();
   std::vector<int> boardings;
-  int frame = 0;
+  int frame = 0, counted = 0;
   float left = 0.0f;
   bool ended = false;
   const float took = RunUntil(
       [&] {
         ++frame;
-        if (boardings.size() < static_cast<size_t>(ParkingPositionScript::PassengerCount))
+        if (ParkingPositionScript::PassengerCount < counted) counted = 0;
+        for (; counted < ParkingPositionScript::PassengerCount; ++counted)
           boardings.push_back(frame);
         if (!ended && Controller().endUnderway()) {
           ended = true;
@@ -109,7 +112,8 @@ TEST_P(AutopilotRun, CompletesTheLevelThroughItsStopsWithTimeToSpare) {
         << "everyone got off at the final stop";
   }
   if (data->stop) {
-    EXPECT_EQ(GameObject::FindPath("ParkingPosition"), nullptr) << "the first stop removed itself";
+    EXPECT_EQ(GameObject::FindPath("ParkingPosition"), nullptr)
+        << "every intermediate stop removed itself";
   }
   EXPECT_EQ(complete1::chkpoint, data->CountedCheckpoints())
       << "every counted checkpoint on the way";

@@ -85,14 +85,15 @@ class KeyboardDriver {
  private:
   void Drive(VehicleStandardInput& bridge) {
     const bl::Transform& t = bridge.transform();
-    const bool first = GameObject::FindObjectOfType<ParkingPositionScript>() != nullptr;
+    auto* bay = GameObject::FindObjectOfType<ParkingPositionScript>();
+    const levelfile::Stop* next = bay ? route_.StopNear(bay->transform().position()) : nullptr;
     auto* last = GameObject::FindObjectOfType<FinalPositionScript>();
     const bool lastPending = last && !last->parked();
     s_ = route_.Locate(t.position(), s_);
     const float v = bridge.target->forwardSpeed();
     float goal = route_.finish() + 30.0f;
-    if (first && route_.stop())
-      goal = route_.stop()->spot.at;
+    if (next)
+      goal = next->spot.at;
     else if (lastPending && route_.finalStop())
       goal = route_.finalStop()->spot.at;
 
@@ -112,7 +113,7 @@ class KeyboardDriver {
     // Steer at a point ahead on the lane (or into the bay), as a driver looks down the road.
     const float ahead = std::clamp(5.0f + 0.7f * v, 6.0f, 16.0f);
     const glm::vec3 aim =
-        route_.PointAt(s_ + ahead, route_.OffsetAt(s_ + ahead, first, lastPending));
+        route_.PointAt(s_ + ahead, route_.OffsetAt(s_ + ahead, next, lastPending));
     const glm::vec2 d{aim.x - t.position().x, aim.z - t.position().z};
     const glm::vec2 fwd = glm::normalize(glm::vec2(t.forward().x, t.forward().z));
     const float lat = d.x * fwd.y - d.y * fwd.x;  // right of the bus

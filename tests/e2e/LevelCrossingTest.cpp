@@ -92,8 +92,7 @@ TEST_F(LevelCrossingRun, TheTrainTheBusCallsGoesByThenTheGatesOpenAndTheBusCross
   Step(2);
   EXPECT_FALSE(crossing_->lamps->leftLight->activeSelf()) << "the lamps go out";
   Seconds(2.5f);
-  EXPECT_NEAR(std::abs(crossing_->barrier->phatak1->transform().localEulerAngles().z), 80.0f,
-              1.0f)
+  EXPECT_NEAR(std::abs(crossing_->barrier->phatak1->transform().localEulerAngles().z), 80.0f, 1.0f)
       << "the gate is up";
   EXPECT_TRUE(move->trainSound->enabled()) << "the train is still heard 2.5 s later";
   Seconds(0.7f);

@@ -124,9 +124,11 @@ void Autopilot::Update() {
 float Autopilot::Goal(bool& pending, bool& finalPending) {
   auto* bay = bl::GameObject::FindObjectOfType<ParkingPositionScript>();
   auto* last = bl::GameObject::FindObjectOfType<FinalPositionScript>();
-  pending = bay != nullptr && route_->stop();
+  // The bay switched on now is the stop to serve next.
+  next_ = bay ? route_->StopNear(bay->transform().position()) : nullptr;
+  pending = next_ != nullptr;
   finalPending = last != nullptr && route_->finalStop() && !last->parked();
-  if (pending) return route_->stop()->spot.at;
+  if (pending) return next_->spot.at;
   if (finalPending) return route_->finalStop()->spot.at;
   return route_->finish() + kRunOut;
 }
@@ -212,7 +214,7 @@ void Autopilot::DriveStep(float v) {
       {route_->LimitAhead(s_, kDecel, kCruise), YieldLimit(v), ObstacleLimit(), CrossingLimit()});
   target_ = std::min(target_, std::sqrt(2.0f * kDecel * std::max(0.0f, goal - s_ - 0.2f)));
   const float lookAhead = std::clamp(5.0f + 0.7f * v, 6.0f, 16.0f);
-  Steer(v, route_->OffsetAt(s_ + lookAhead, pending, finalPending));
+  Steer(v, route_->OffsetAt(s_ + lookAhead, pending ? next_ : nullptr, finalPending));
 
   if (target_ < 0.3f && v < kStanding) {
     Pedal(0.0f, true);

@@ -60,6 +60,7 @@ class Autopilot : public bl::Behaviour {
   bl::Rigidbody* body_ = nullptr;
   std::vector<bl::AIDriver*> traffic_;
   std::vector<LevelCrossing*> crossings_;
+  const levelfile::Stop* next_ = nullptr;  // the intermediate stop to serve next
   float wheelbase_ = 6.0f;
   float rearAxle_ = -2.5f;
   float halfLength_ = 6.0f;

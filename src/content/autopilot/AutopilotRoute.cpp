@@ -33,7 +33,8 @@ AutopilotRoute::AutopilotRoute(const levelfile::LevelData& data) {
   lane_ = data.spawn.offset;
   start_ = data.spawn.at;
   finish_ = data.finish.spot.at;
-  if (data.stop && data.stop->spot.street == s->name) stop_ = data.stop;
+  for (const levelfile::Stop* stop : data.IntermediateStops())
+    if (stop->spot.street == s->name) stops_.push_back(*stop);
   if (data.finalStop && data.finalStop->spot.street == s->name) final_ = data.finalStop;
   for (const levelfile::RoadPiece& p : s->pieces)
     if (p.kind == levelfile::PieceKind::Junction) {
@@ -88,13 +89,27 @@ float AutopilotRoute::BayBlend(const levelfile::Stop& stop, float d) const {
   return 1.0f - Smooth((d - out0) / (out1 - out0));
 }
 
-float AutopilotRoute::OffsetAt(float d, bool intermediatePending, bool finalPending) const {
+const levelfile::Stop* AutopilotRoute::StopNear(glm::vec3 p) const {
+  const levelfile::Stop* best = nullptr;
+  float bestD = std::numeric_limits<float>::infinity();
+  for (const levelfile::Stop& s : stops_) {
+    const float d = glm::length(glm::vec2(p.x - s.spot.position.x, p.z - s.spot.position.z));
+    if (d < bestD) {
+      bestD = d;
+      best = &s;
+    }
+  }
+  return best;
+}
+
+float AutopilotRoute::OffsetAt(float d, const levelfile::Stop* intermediate,
+                               bool finalPending) const {
   float offset = lane_;
-  for (const auto& [stop, pending] :
-       {std::pair{&stop_, intermediatePending}, std::pair{&final_, finalPending}}) {
-    if (!*stop || !pending) continue;
-    const float bay = (*stop)->spot.offset - kBayInset;
-    offset = std::max(offset, lane_ + (bay - lane_) * BayBlend(**stop, d));
+  const levelfile::Stop* final = finalPending && final_ ? &*final_ : nullptr;
+  for (const levelfile::Stop* stop : {intermediate, final}) {
+    if (!stop) continue;
+    const float bay = stop->spot.offset - kBayInset;
+    offset = std::max(offset, lane_ + (bay - lane_) * BayBlend(*stop, d));
   }
   return offset;
 }

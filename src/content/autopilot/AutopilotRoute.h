@@ -19,8 +19,9 @@ class AutopilotRoute {
 
   // The route distance of a world point, searched near `hint`.
   float Locate(glm::vec3 p, float hint) const;
-  // Metres right of the centre line to drive at a distance, with the bays still to serve.
-  float OffsetAt(float d, bool intermediatePending, bool finalPending) const;
+  // Metres right of the centre line to drive at a distance, pulling into the intermediate
+  // stop to serve next (none: null) or the final one.
+  float OffsetAt(float d, const levelfile::Stop* intermediate, bool finalPending) const;
   glm::vec3 PointAt(float d, float offset) const { return street_.Point(d, offset); }
   // The fastest the bus may take the road at a distance (bends), in m/s.
   float BendLimit(float d) const;
@@ -29,7 +30,10 @@ class AutopilotRoute {
 
   float start() const { return start_; }
   float finish() const { return finish_; }
-  const std::optional<levelfile::Stop>& stop() const { return stop_; }
+  // The intermediate stops along the route, in order.
+  const std::vector<levelfile::Stop>& stops() const { return stops_; }
+  // The one of them nearest a world point (the bay switched on now), or null.
+  const levelfile::Stop* StopNear(glm::vec3 p) const;
   const std::optional<levelfile::Stop>& finalStop() const { return final_; }
   // Distances and centres of the junctions along the route.
   struct Junction {
@@ -51,7 +55,7 @@ class AutopilotRoute {
   float lane_ = 0.0f;
   float start_ = 0.0f;
   float finish_ = 0.0f;
-  std::optional<levelfile::Stop> stop_;
+  std::vector<levelfile::Stop> stops_;
   std::optional<levelfile::Stop> final_;
   std::vector<Junction> junctions_;
 };

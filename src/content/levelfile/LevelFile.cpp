@@ -17,9 +17,15 @@ int LevelData::CountedCheckpoints() const {
   }));
 }
 
-std::vector<const Stop*> LevelData::Bays() const {
+std::vector<const Stop*> LevelData::IntermediateStops() const {
   std::vector<const Stop*> out;
   if (stop) out.push_back(&*stop);
+  for (const Stop& s : laterStops) out.push_back(&s);
+  return out;
+}
+
+std::vector<const Stop*> LevelData::Bays() const {
+  std::vector<const Stop*> out = IntermediateStops();
   if (finalStop) out.push_back(&*finalStop);
   for (const Stop& s : routeStops) out.push_back(&s);
   return out;

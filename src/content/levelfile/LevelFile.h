@@ -98,8 +98,9 @@ struct LevelData {
   std::vector<Building> buildings;
   std::vector<Prop> props;
   std::vector<Checkpoint> checkpoints;
-  std::optional<Stop> stop;       // the intermediate stop
-  std::optional<Stop> finalStop;  // switched on by the intermediate one
+  std::optional<Stop> stop;       // the first intermediate stop
+  std::vector<Stop> laterStops;   // intermediate stops after it, served in the order listed
+  std::optional<Stop> finalStop;  // switched on by the last intermediate one
   std::vector<Stop> routeStops;   // a free map's stops, all of the intermediate kind
   Volume finish;                  // behaviour "complete1".."complete10"; none on a free map
   std::vector<Volume> failVolumes;
@@ -109,6 +110,8 @@ struct LevelData {
 
   const Street* FindStreet(const std::string& name) const;
   int CountedCheckpoints() const;
+  // The intermediate stops in the order they are served.
+  std::vector<const Stop*> IntermediateStops() const;
   // Every bus stop bay of the level, of whatever kind.
   std::vector<const Stop*> Bays() const;
   // Half the size of the square of ground that holds every street with room to spare.

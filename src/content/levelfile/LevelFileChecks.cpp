@@ -127,10 +127,14 @@ void CheckDropOffClear(const JsonNode& field, const Stop& stop, const Stop& off)
 void CheckStops(const JsonNode& root, const LevelData& data) {
   if (!root.Has("stops")) return;
   const JsonNode stops = root.Get("stops");
+  // A level lists its intermediate stops first, in order, then the final one.
+  const std::vector<const Stop*> intermediate = data.IntermediateStops();
   for (size_t i = 0; i < stops.Size(); ++i) {
     const JsonNode n = stops.At(i);
     const bool isFinal = n.Get("kind").String() == "final";
-    const Stop& stop = data.free ? data.routeStops[i] : isFinal ? *data.finalStop : *data.stop;
+    const Stop& stop = data.free ? data.routeStops[i]
+                       : isFinal ? *data.finalStop
+                                 : *intermediate[i];
     CheckBay(n.Get("at"), stop, data);
     CheckArrivals(n.Get("passengers"), stop);
     if (!stop.alighting.empty()) {

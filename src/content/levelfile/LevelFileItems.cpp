@@ -188,9 +188,28 @@ void ReadStops(const JsonNode& list, LevelData& data) {
     if (data.free && s.kind == StopKind::Final)
       kindField.Fail("a free map has no final stop: passengers get on at every stop");
     std::optional<Stop>& slot = s.kind == StopKind::Final ? data.finalStop : data.stop;
-    if (slot && !data.free) kindField.Fail("a level has one " + kind + " stop; this is a second");
+    if (slot && !data.free && s.kind == StopKind::Final)
+      kindField.Fail("a level has one final stop; this is a second");
+    if (!data.free && s.kind == StopKind::Intermediate && data.finalStop)
+      kindField.Fail("the final stop ends the route: list the intermediate stops before it");
     const Street& street = StreetNamed(n.Get("street"), data);
-    const float at = DistanceOn(n.Get("at"), street);
+    const JsonNode atField = n.Get("at");
+    const float at = DistanceOn(atField, street);
+    // Stops are served in the order listed: along one street, each lies beyond the last, the
+    // final one too.
+    if (!data.free) {
+      const std::vector<const Stop*> before = data.IntermediateStops();
+      if (!before.empty() && before.back()->spot.street == street.name &&
+          before.back()->spot.at >= at) {
+        char buf[160];
+        std::snprintf(buf, sizeof buf,
+                      "stops are served in the order listed; this one at %.1f lies before the "
+                      "last one at %.1f on street \"%s\"",
+                      static_cast<double>(at), static_cast<double>(before.back()->spot.at),
+                      street.name.c_str());
+        atField.Fail(buf);
+      }
+    }
     if (n.Has("length")) s.length = n.Get("length").NumberIn(14.0f, 60.0f);
     // The bay is a lay-by beside the right-hand lanes.
     const float laneEdge = static_cast<float>(street.lanes) * street.laneWidth;
@@ -233,6 +252,8 @@ void ReadStops(const JsonNode& list, LevelData& data) {
     }
     if (data.free)
       data.routeStops.push_back(s);
+    else if (slot && s.kind == StopKind::Intermediate)
+      data.laterStops.push_back(s);
     else
       slot = s;
   }

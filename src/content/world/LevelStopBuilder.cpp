@@ -11,6 +11,7 @@
 #include "content/world/LevelBuilderShapes.h"
 #include "content/world/LevelPropBuilder.h"
 #include "content/world/ShadowPatches.h"
+#include "gameplay/RouteProgress.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -21,7 +22,6 @@
 #include "world/CharcatersHandlerScript.h"
 #include "world/FinalPositionScript.h"
 #include "world/ParkingPositionScript.h"
-#include "gameplay/RouteProgress.h"
 #include "world/PassengerEndPosition.h"
 #include "world/PassengerEndPositionFinalPosition.h"
 #include "world/RouteStopScript.h"
@@ -190,8 +190,9 @@ void Decor(const levelfile::Stop& stop, GameObject* parent) {
   BuildProp(sign, parent);
 }
 
-void BuildIntermediate(const levelfile::Stop& stop, const LevelBuilderSceneRefs& refs,
-                       GameObject* parent, const std::array<GameObject*, kFinalStops>& finals) {
+GameObject* BuildIntermediate(const levelfile::Stop& stop, const LevelBuilderSceneRefs& refs,
+                              GameObject* parent,
+                              const std::array<GameObject*, kFinalStops>& finals) {
   GameObject* bay = Bay("ParkingPosition", parent, stop);
   GameObject* group = GameObject::Create("Characters", bay);
   // The passengers walk to the door of the bus the player drives.
@@ -210,6 +211,7 @@ void BuildIntermediate(const levelfile::Stop& stop, const LevelBuilderSceneRefs&
   s.bus3FinalPosition = finals[2];
   s.bus4FinalPosition = finals[3];
   s.bus5FinalPosition = finals[4];
+  return bay;
 }
 
 GameObject* BuildFinal(int number, const levelfile::Stop& stop, const LevelBuilderSceneRefs& refs,
@@ -264,16 +266,22 @@ void BuildRouteStop(const levelfile::Stop& stop, const LevelBuilderSceneRefs& re
 void BuildStops(const levelfile::LevelData& data, const LevelBuilderSceneRefs& refs,
                 GameObject* parent) {
   GameObject* stops = GameObject::Create("BusStops", parent);
-  RouteProgress::Begin((data.stop ? 1 : 0) + (data.finalStop ? 1 : 0));
+  const std::vector<const levelfile::Stop*> route = data.IntermediateStops();
+  RouteProgress::Begin(static_cast<int>(route.size()) + (data.finalStop ? 1 : 0));
   std::array<GameObject*, kFinalStops> finals{};
   if (data.finalStop) {
     Decor(*data.finalStop, stops);
     for (int n = 1; n <= kFinalStops; ++n)
       finals[n - 1] = BuildFinal(n, *data.finalStop, refs, stops);
   }
-  if (data.stop) {
-    Decor(*data.stop, stops);
-    BuildIntermediate(*data.stop, refs, stops, finals);
+  // Each intermediate stop, once served, switches on the next (for every bus model alike);
+  // the last switches on the final stop laid out for the bus. Only the first waits switched on.
+  std::array<GameObject*, kFinalStops> next = finals;
+  for (size_t i = route.size(); i-- > 0;) {
+    Decor(*route[i], stops);
+    GameObject* bay = BuildIntermediate(*route[i], refs, stops, next);
+    if (i > 0) bay->SetActive(false);
+    next.fill(bay);
   }
   // A free map's stops let riders off and passengers on, and switch on no final stop.
   for (const levelfile::Stop& stop : data.routeStops) {
