@@ -37,6 +37,18 @@ TEST_F(BusVehicleTest, FeelsLikeABusWithFourAndSixWheels) {
     EXPECT_LT(glm::length(bus.transform().position() - from), 30.0f);
     EXPECT_LT(std::abs(bus.forwardSpeed()), 0.05f);
 
+    // Lift off at 50 km/h: engine braking and rolling resistance slow it like a heavy vehicle,
+    // gently, not like a brake.
+    FullThrottleUntil(bus, 50 * kKmh, 30.0f);
+    const glm::vec3 lift = bus.transform().position();
+    while (bus.forwardSpeed() > 20 * kKmh) {
+      bus.SetInputs(0, 0, 0, 0);
+      Steps(1);
+    }
+    const float coasted = glm::length(bus.transform().position() - lift);
+    EXPECT_GT(coasted, 60.0f) << "coasting is not braking";
+    EXPECT_LT(coasted, 160.0f) << "a released pedal slows the bus";
+
     // Full lock at 30 km/h, held for a full circle and more.
     FullThrottleUntil(bus, 30 * kKmh, 20.0f);
     float lowestUp = 1.0f;

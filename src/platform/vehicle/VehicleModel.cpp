@@ -94,6 +94,7 @@ void VehicleModel::PreStep(float dt) {
   const bool handbraking = handbrake_ > 0.01f;
   if (braking) drive = 0.0f;
   const bool holding = std::abs(throttle_) < 0.01f && std::abs(v) < kHoldSpeed;
+  const bool coasting = std::abs(throttle_) < 0.01f && !braking && v > kHoldSpeed;
 
   int drivenCount = 0, rearCount = 0;
   for (const WheelSpec& w : t.wheels) {
@@ -117,6 +118,7 @@ void VehicleModel::PreStep(float dt) {
     float brakeForce =
         rolling / static_cast<float>(n) + brake_ * t.brakeForce / static_cast<float>(n);
     if (holding) brakeForce += 0.3f * t.brakeForce / static_cast<float>(n);
+    if (coasting) brakeForce += t.engineBraking * weight / static_cast<float>(n);
     if (!w.front && rearCount > 0)
       brakeForce += handbrake_ * t.handbrakeForce / static_cast<float>(rearCount);
     vehicle_->applyEngineForce(engine, i);

@@ -17,6 +17,8 @@ VehicleTuning VehicleTuning::Bus(int wheelCount) {
     t.wheels.push_back({{-x, y, -2.5f}, false, true});
     t.wheels.push_back({{x, y, -2.5f}, false, true});
   }
+  // Lifting off at 50 km/h brings a bus to a walking pace in about a hundred metres.
+  t.engineBraking = 0.05f;
   return t;
 }
 

@@ -39,6 +39,9 @@ struct VehicleTuning {
   float brakeForce = 80000.0f;      // N at full brake, over all wheels
   float handbrakeForce = 60000.0f;  // N at full handbrake, over the rear wheels
   float rollingResistance = 0.01f;  // times m g
+  // The engine's drag with the pedals up, rolling forwards (times m g): a heavy vehicle slows
+  // when the driver lifts off. 0 for none.
+  float engineBraking = 0.0f;
   float dragArea = 4.8f;            // CdA, m^2
   float maxSteerAngle = 35.0f;      // degrees at standstill
   // Lock is reduced to maxSteerAngle * steerFalloffSpeed / (steerFalloffSpeed + v) at speed.
