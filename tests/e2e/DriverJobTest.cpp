@@ -66,13 +66,20 @@ TEST_F(DriverJob, RollingThroughABayAt20KmhDoesNotLockTheBus) {
   StartDriving();
   RollIntoTheBay(20.0f / 3.6f);
   float entered = -1.0f;
+  bool pedal = false;
   ASSERT_GT(RunUntil(
                 [&] {
                   if (entered < 0.0f && Bay().inParkingPosition()) entered = Speed();
+                  // The driver keeps 20 km/h on the throttle pedal.
+                  const bool want = Speed() < 20.0f / 3.6f;
+                  if (want && !pedal) Press("SetRaceInputdown");
+                  if (!want && pedal) Release("SetRaceInputdown");
+                  pedal = want;
                   return AlongBay() > 15.0f || Bay().parked();
                 },
                 30.0f),
             0.0f);
+  if (pedal) Release("SetRaceInputdown");
   EXPECT_GT(entered * 3.6f, 17.0f) << "rolled over the bay at about 20 km/h";
   EXPECT_FALSE(Bay().parked()) << "no lock for a bus that did not stop";
   EXPECT_GT(Speed() * 3.6f, 15.0f) << "nothing stopped the bus dead";
