@@ -144,9 +144,9 @@ INSTANTIATE_TEST_SUITE_P(EveryLevelFile, AutopilotRun, testing::ValuesIn(EveryLe
 TEST_F(CareerLevel1, WhenTheClockRunsOutTheFailedDialogShows) {
   LoadLevel1();
   Tap("OkButtonClicked");
-  EXPECT_EQ(Controller().LevelTime, 158.0f) << "the countdown comes from the level's file";
+  EXPECT_EQ(Controller().LevelTime, 160.0f) << "the countdown comes from the level's file";
   const float t = RunUntil([&] { return Active("GameFailDialog"); }, kLevelLimit);
-  EXPECT_NEAR(t, 160.0f, 0.2f);
+  EXPECT_NEAR(t, 162.0f, 0.2f);
   EXPECT_FALSE(Active("GameCompleteDialog"));
   Seconds(1.1f);
   EXPECT_EQ(bl::Time::timeScale, 0.0f);
