@@ -122,4 +122,20 @@ TEST_F(AudioSourceTest, VolumeAndPitchFollowTheSourceWhilePlaying) {
   EXPECT_EQ(AudioDevice::channelsInUse(), 1);
 }
 
+// Clips are read while the scene is built, so that the first play in a level reads no file.
+TEST_F(AudioSourceTest, ASourcesClipIsReadWhenTheSourceIsMadeNotWhenItFirstPlays) {
+  AudioSource* quiet = nullptr;
+  ::testing::internal::CaptureStderr();
+  Load("Bus", [&](Scene&) {
+    quiet = &GameObject::Create("Quiet")->AddComponent<AudioSource>("no-such-clip", false, false);
+  });
+  const std::string atBuild = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(atBuild.find("no-such-clip"), std::string::npos) << "looked for at build: " << atBuild;
+  ::testing::internal::CaptureStderr();
+  quiet->Play();
+  Frames(1);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "nothing read or said at play";
+  EXPECT_FALSE(quiet->isPlaying());
+}
+
 }  // namespace
