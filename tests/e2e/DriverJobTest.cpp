@@ -5,6 +5,7 @@
 #include "LevelFaultsFixture.h"
 #include "controls/VehicleStandardInput.h"
 #include "gameplay/GameplayScript.h"
+#include "gameplay/LevelStars.h"
 #include "gameplay/PauseMenuScript.h"
 #include "gameplay/RouteProgress.h"
 #include "gameplay/SettingsKeys.h"
@@ -15,6 +16,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/BusVehicle.h"
 #include "world/BayLogic.h"
 #include "world/ParkingPositionScript.h"
@@ -253,6 +255,27 @@ TEST_F(DriverJob, TheLevelSelectionShowsTheBestStarsOfEachCareerLevel) {
   EXPECT_TRUE(lit(1, 1));
   EXPECT_FALSE(lit(1, 2)) << "level 2: two of three";
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(lit(0, i)) << "level 1 not won yet";
+}
+
+TEST_F(DriverJob, ShovingATrafficCarIsAHardKnockThatCostsAStar) {
+  StartDriving();
+  // A car of the ring road stands still; the bus comes up behind it at speed.
+  auto* car = GameObject::FindObjectOfType<bl::AIDriver>();
+  ASSERT_NE(car, nullptr);
+  car->setEnabled(false);
+  Step(30);
+  const bl::Transform& t = car->transform();
+  const glm::vec3 f = glm::normalize(glm::vec3(t.forward().x, 0.0f, t.forward().z));
+  PlaceBus(glm::vec3(t.position().x, 0.0f, t.position().z) - f * 40.0f, bl::LookRotation(f));
+  Step(10);
+  Press("SetRaceInputdown");
+  const float hit = RunUntil([] { return RouteProgress::hardHits > 0; }, 20.0f);
+  Release("SetRaceInputdown");
+  ASSERT_GT(hit, 0.0f) << "the knock was not counted";
+  Seconds(2.0f);
+  EXPECT_EQ(RouteProgress::hardHits, 1) << "one shove is one knock";
+  EXPECT_FALSE(Controller().endUnderway()) << "a knock costs a star, it does not fail the level";
+  EXPECT_EQ(LevelStars::Count(100.0f, 160.0f, RouteProgress::hardHits), 2);
 }
 
 // --- The failed dialog says why ------------------------------------------------------------
