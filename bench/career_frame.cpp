@@ -111,6 +111,45 @@ void BM_CareerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CareerFrame)->Arg(0)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
 
+// A shipped Career level as its file builds it, the autopilot at the wheel.
+void LoadCareerLevel(int level) {
+  RegisterOnce();
+  SceneManager::Unload();
+  RunState::Reset();
+  SettingsStore::OpenInMemory();
+  SceneManager::LoadSceneNow("Level" + std::to_string(level));
+  std::string why;
+  if (GameObject* ok = GameObject::FindPath("OkButtonClicked")) ui::UiAutomation::Tap(*ok, &why);
+  autopilot::CareerAutopilot(true, why);
+  for (int i = 0; i < kWarmFrames; ++i) Engine::Frame(kDt);
+}
+
+int ScriptedCount() {
+  GameObject* t = GameObject::FindPath("Scripted");
+  return t ? t->transform().childCount() : 0;
+}
+
+// A frame of each Career level as it ships, with its own traffic and scripted props, over its
+// first 40 s of driving: which level is the heaviest, and what its frame costs.
+void BM_CareerLevelFrame(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  LoadCareerLevel(level);
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % kStretchFrames == 0) {
+      state.PauseTiming();
+      LoadCareerLevel(level);
+      state.ResumeTiming();
+    }
+    Engine::Frame(kDt);
+  }
+  state.counters["cars"] = TrafficCount();
+  state.counters["scripted"] = ScriptedCount();
+  state.counters["objects"] = static_cast<double>(SceneManager::current()->objectCount());
+  SceneManager::Unload();
+}
+BENCHMARK(BM_CareerLevelFrame)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
+
 double MeanFrameMicros(int cars) {
   LoadLevel(cars);
   const auto t0 = Clock::now();

@@ -60,8 +60,8 @@ struct Gl {
   }
 };
 
-// The game as it ships, on an empty in-memory store, with Career level 1 driven by its
-// autopilot to a moment of the route and held there.
+// The game as it ships, on an empty in-memory store, with a Career level (1 unless asked)
+// driven by its autopilot to a moment of the route and held there.
 class Level {
  public:
   static Level& Get() {
@@ -69,8 +69,9 @@ class Level {
     return level;
   }
   // False and a reason when the level cannot be reached.
-  bool At(float seconds, std::string& why) {
-    if (!loaded_ || seconds < clock_) {
+  bool At(float seconds, std::string& why, int level = 1) {
+    if (!loaded_ || seconds < clock_ || level != level_) {
+      level_ = level;
       if (!Load(why)) return false;
     }
     for (; clock_ + 0.5f * kDt < seconds; clock_ += kDt) {
@@ -93,14 +94,15 @@ class Level {
     SceneManager::Unload();
     RunState::Reset();
     loaded_ = false;
-    if (!SceneManager::LoadSceneNow("Level1")) {
-      why = "Level1 does not load: " + SceneManager::lastError();
+    const std::string scene = "Level" + std::to_string(level_);
+    if (!SceneManager::LoadSceneNow(scene)) {
+      why = scene + " does not load: " + SceneManager::lastError();
       return false;
     }
     Engine::Frame(kDt);
     GameObject* ok = GameObject::FindPath("ObjectiveDialog/OkButtonClicked");
     if (!ok) {
-      why = "Level1 has no ObjectiveDialog/OkButtonClicked";
+      why = scene + " has no ObjectiveDialog/OkButtonClicked";
       return false;
     }
     if (!ui::UiAutomation::Tap(*ok, &why) || !autopilot::CareerAutopilot(true, why)) return false;
@@ -110,11 +112,12 @@ class Level {
   }
   bool loaded_ = false;
   float clock_ = 0.0f;
+  int level_ = 1;
 };
 
 // Args: width, height, seconds into the level. The level is held still while both frames are
 // drawn in turn, so a machine busy with other work slows both alike.
-void BM_CareerFrameRatio(benchmark::State& state) {
+void FrameRatio(benchmark::State& state, int level) {
   Gl& gl = Gl::Get();
   if (!gl.device || !gl.renderer || !gl.reference) {
     state.SkipWithError(("no GL context: " + gl.error).c_str());
@@ -122,7 +125,7 @@ void BM_CareerFrameRatio(benchmark::State& state) {
   }
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   std::string why;
-  if (!Level::Get().At(static_cast<float>(state.range(2)), why)) {
+  if (!Level::Get().At(static_cast<float>(state.range(2)), why, level)) {
     state.SkipWithError(why.c_str());
     return;
   }
@@ -143,6 +146,14 @@ void BM_CareerFrameRatio(benchmark::State& state) {
   state.counters["casters"] = st.shadowInstances;
   state.counters["culled"] = st.culled;
   state.counters["glyphs"] = st.glyphs;
+}
+
+void BM_CareerFrameRatio(benchmark::State& state) {
+  FrameRatio(state, 1);
+}
+// The heaviest level drawn: level 10 among its towers and at its crossing.
+void BM_HeaviestCareerFrameRatio(benchmark::State& state) {
+  FrameRatio(state, 10);
 }
 
 // The depot at the start, the shopping street, the bend by the pond and the final stretch.
@@ -186,6 +197,11 @@ void BM_CareerFrameParts(benchmark::State& state) {
 
 BENCHMARK(BM_CareerFrameRatio)
     ->Apply(Spots)
+    ->ArgNames({"w", "h", "s"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_HeaviestCareerFrameRatio)
+    ->ArgsProduct({{1280}, {720}, {20, 150}})
     ->ArgNames({"w", "h", "s"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

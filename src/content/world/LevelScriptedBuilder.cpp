@@ -58,7 +58,7 @@ bl::Animator& OneState(GameObject* o, const char* name, float duration, bool loo
   return anim;
 }
 
-// A pair of lamps on a post: l1 left, l2 right; both start lit.
+// A pair of lamps on a post, on the side of its board facing -z: l1 left, l2 right.
 std::pair<GameObject*, GameObject*> LampPair(GameObject* post, float height, glm::vec4 colour) {
   Shape("Post", post, BuiltinMesh::Cylinder, {0, height * 0.5f, 0}, {0.15f, height, 0.15f}, kPost);
   Shape("Board", post, BuiltinMesh::Box, {0, height, 0}, {1.1f, 0.45f, 0.1f}, kPost);
@@ -171,7 +171,8 @@ void Crossing(const levelfile::LevelData& data, const levelfile::Scripted& sp,
 }
 
 void Blinkers(const levelfile::Scripted& sp, GameObject* parent) {
-  GameObject* post = Point("Blinkers", parent, sp.spot.position, Yaw(sp.spot.yaw + 180.0f));
+  // The lamps face the traffic coming along the street.
+  GameObject* post = Point("Blinkers", parent, sp.spot.position, Yaw(sp.spot.yaw));
   const auto pair = LampPair(post, 1.6f, kAmber);
   auto& blink = post->AddComponent<light12>();
   blink.l1 = pair.first;
