@@ -13,6 +13,8 @@
 #include "platform/core/MathUtil.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -276,6 +278,27 @@ TEST_F(DriverJob, ShovingATrafficCarIsAHardKnockThatCostsAStar) {
   EXPECT_EQ(RouteProgress::hardHits, 1) << "one shove is one knock";
   EXPECT_FALSE(Controller().endUnderway()) << "a knock costs a star, it does not fail the level";
   EXPECT_EQ(LevelStars::Count(100.0f, 160.0f, RouteProgress::hardHits), 2);
+}
+
+// The crash cameras: nothing solid stands between the road works' camera and the bus that has
+// run into them (the houses of the street, their awnings and pillars kept it from view).
+TEST_F(DriverJob, TheCrashCameraSeesTheBusInTheRoadWorks) {
+  StartDriving();
+  const glm::vec3 works = Obj("CrashVolume").transform().position();
+  PlaceBus(works - glm::vec3(0, 0, 25.0f), bl::EulerToQuat({0, 0, 0}));
+  Press("SetRaceInputdown");
+  ASSERT_GT(RunUntil([&] { return Active("CrashVolume/PCamera"); }, 20.0f), 0.0f);
+  Release("SetRaceInputdown");
+  const glm::vec3 eye = Obj("CrashVolume/PCamera").transform().position();
+  const glm::vec3 bus = BusAt() + glm::vec3(0, 1.0f, 0);
+  bl::RaycastHit hit;
+  const bool blocked = bl::Physics::Raycast(eye, glm::normalize(bus - eye), hit,
+                                            glm::length(bus - eye) - 7.0f);  // short of the bus
+  EXPECT_FALSE(blocked) << "in the way: "
+                        << (hit.collider ? hit.collider->gameObject().name() : std::string("?"))
+                        << " at " << hit.distance << " m";
+  const glm::vec3 look = Obj("CrashVolume/PCamera").transform().forward();
+  EXPECT_GT(glm::dot(look, glm::normalize(bus - eye)), 0.9f) << "the bus is in the middle of it";
 }
 
 // --- The failed dialog says why ------------------------------------------------------------

@@ -43,6 +43,8 @@ void SetUpCamera() {
   if (auto* rig = camera->GetComponent<CameraDefault>()) {
     rig->smoothFollowSettings.distance = 15.0f;
     rig->smoothFollowSettings.height = 6.0f;
+    // The orbit frames the whole of the longest bus, not its back half.
+    rig->orbitSettings.distance = 22.0f;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "content/world/LevelVolumeBuilder.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -195,8 +196,10 @@ GameObject* BuildCrashVolume(const levelfile::LevelData& data, const levelfile::
   GameObject* p0 = Debris("particles", v, 2.0f, kDebris);
   GameObject* p1 = Debris("particles1", v, 3.5f, kSmoke);
   GameObject* cam = GameObject::Create("PCamera", v);
-  const glm::vec3 at = v->transform().TransformPoint({0, 1.5f, 2.0f});
-  const glm::vec3 eye = v->transform().TransformPoint({half + 7.0f, 4.5f, -9.0f});
+  // Over the road behind the works, where the houses of the street do not stand in the way:
+  // the bus is seen running into the barriers.
+  const glm::vec3 at = v->transform().TransformPoint({0, 1.0f, 1.0f});
+  const glm::vec3 eye = v->transform().TransformPoint({std::max(half - 1.0f, 0.0f), 6.5f, -17.0f});
   cam->transform().setPosition(eye);
   cam->transform().setRotation(bl::LookRotation(at - eye));
   cam->AddComponent<bl::Camera>().depth = 1.0f;
