@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/MathUtil.h"
+#include "platform/input/PointerSpace.h"
 #include "ui/UiFixture.h"
 
 using namespace bl;
@@ -21,7 +22,9 @@ glm::vec2 Corner(const RectTransform& rt, int i) {
 
 class Layout : public test::UiTest {};
 
-TEST(CanvasSpace, HeightIsAlways1080UnitsAndWidthFollowsTheWindow) {
+// The 1920 x 1080 reference fits the window: 1080 units tall on a window of 16:9 or wider, 1920
+// units across on a narrower one (4:3, a square), so controls in opposite corners never meet.
+TEST(CanvasSpace, TheReferenceFitsTheWindowByHeightOrByWidthWhenNarrower) {
   struct Case {
     int w, h;
     glm::vec2 size;
@@ -32,7 +35,8 @@ TEST(CanvasSpace, HeightIsAlways1080UnitsAndWidthFollowsTheWindow) {
       {1280, 720, {1920, 1080}, 720.0f / 1080.0f},
       {2400, 1080, {2400, 1080}, 1.0f},
       {2532, 1170, {1080.0f * 2532 / 1170, 1080}, 1170.0f / 1080.0f},
-      {800, 800, {1080, 1080}, 800.0f / 1080.0f},
+      {1024, 768, {1920, 1440}, 1024.0f / 1920.0f},
+      {800, 800, {1920, 1920}, 800.0f / 1920.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -40,9 +44,12 @@ TEST(CanvasSpace, HeightIsAlways1080UnitsAndWidthFollowsTheWindow) {
     ExpectNear(Canvas::size(), c.size, 0.01f);
     EXPECT_NEAR(Canvas::scaleFactor(), c.scale, 1e-5f);
     // The OS's top-left pixel is the UI's top-left; its bottom-right is (width, 0).
-    ExpectNear(Canvas::PixelsToUi({0, 0}), {0, 1080});
+    ExpectNear(Canvas::PixelsToUi({0, 0}), {0, c.size.y}, 0.01f);
     ExpectNear(Canvas::PixelsToUi({float(c.w), float(c.h)}), {c.size.x, 0}, 0.01f);
     ExpectNear(Canvas::UiToPixels(Canvas::PixelsToUi({17, 33})), {17, 33});
+    // Pointers land where the canvas says.
+    const PointerSpace p = PointerSpace::ForWindow({float(c.w), float(c.h)});
+    ExpectNear(p.ToUi({17, 33}), Canvas::PixelsToUi({17, 33}), 0.01f);
   }
   Canvas::SetScreenSize(1920, 1080);
 }

@@ -57,11 +57,16 @@ glm::vec4 Canvas::safeArea() {
 }
 
 float Canvas::scaleFactor() {
-  return static_cast<float>(g_screen.y) / kReferenceHeight;
+  // The 1920 x 1080 reference fits the window: on a window narrower than 16:9 (4:3, a square)
+  // the UI keeps its 1920 units across and gains height, so the corners' controls never meet.
+  const float byHeight = static_cast<float>(g_screen.y) / kReferenceHeight;
+  const float byWidth = static_cast<float>(g_screen.x) / kReferenceWidth;
+  return std::min(byHeight, byWidth);
 }
 
 glm::vec2 Canvas::size() {
-  return {static_cast<float>(g_screen.x) / scaleFactor(), kReferenceHeight};
+  const float s = scaleFactor();
+  return {static_cast<float>(g_screen.x) / s, static_cast<float>(g_screen.y) / s};
 }
 
 glm::vec2 Canvas::PixelsToUi(glm::vec2 px) {
