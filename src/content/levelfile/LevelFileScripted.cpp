@@ -8,9 +8,7 @@
 namespace levelfile {
 namespace {
 
-// The rails run this far either side of a crossing's centre line; the road must be straight
-// over them so the gates stand square to it.
-constexpr float kRailsHalf = 4.0f;
+// The road runs straight this far either side of the rails, so the gates stand square to it.
 constexpr float kStraightAround = 12.0f;
 
 ScriptedKind ReadKind(const JsonNode& n) {
