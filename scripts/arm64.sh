@@ -9,7 +9,7 @@ dir="$root/build/arm64"
 jobs="$(nproc)"
 
 host=(crossbuild-essential-arm64 qemu-user cmake ninja-build pkg-config libglm-dev
-      nlohmann-json3-dev fonts-dejavu-core)
+      nlohmann-json3-dev fonts-dejavu-core file)
 target=(libsdl2-dev libsdl2-mixer-dev libjack-jackd2-dev libbullet-dev libstb-dev libsqlite3-dev
         libgles-dev libegl-dev libgtest-dev libgmock-dev libgl1-mesa-dri libegl-mesa0)
 missing=()
