@@ -22,10 +22,11 @@ class SpeedMeter : public bl::Behaviour {
 
   // Shown units per m/s.
   static constexpr float kDisplayFactor = 3.0f;
+  // The shown speed at which the needle has turned half of maxAngle: the dial's scale.
+  float maxSpeed = 100.0f;
 
  private:
   float BusSpeed = 0.0f;
-  float maxSpeed = 100.0f;                 // the needle has turned half of maxAngle here
   [[maybe_unused]] float minSpeed = 0.0f;  // kept from the dial's layout; nothing reads it
   [[maybe_unused]] float minangle = 75.0f;
   float maxAngle = -160.0f;  // negative turns clockwise

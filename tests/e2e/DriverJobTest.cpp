@@ -3,6 +3,7 @@
 #include <string>
 
 #include "LevelFaultsFixture.h"
+#include "controls/SpeedMeter.h"
 #include "controls/VehicleStandardInput.h"
 #include "gameplay/GameplayScript.h"
 #include "gameplay/LevelStars.h"
@@ -299,6 +300,22 @@ TEST_F(DriverJob, TheCrashCameraSeesTheBusInTheRoadWorks) {
                         << " at " << hit.distance << " m";
   const glm::vec3 look = Obj("CrashVolume/PCamera").transform().forward();
   EXPECT_GT(glm::dot(look, glm::normalize(bus - eye)), 0.9f) << "the bus is in the middle of it";
+}
+
+TEST_F(DriverJob, TheSpeedometerDialIsScaledToWhatTheBusReaches) {
+  StartDriving();
+  EXPECT_TRUE(GameObject::FindPath("SpeedMeter/Dial/Mark:100") != nullptr ||
+              GameObject::FindPath("SpeedMeter/Mark:100") != nullptr);
+  EXPECT_EQ(GameObject::FindPath("SpeedMeter/Mark:300"), nullptr) << "no 300 the bus never sees";
+  Press("SetRaceInputdown");
+  Seconds(12.0f);
+  auto* meter = Obj("SpeedMeter").GetComponent<SpeedMeter>();
+  ASSERT_NE(meter, nullptr);
+  const float shown = meter->shownSpeed();
+  EXPECT_GT(shown, 30.0f);
+  // 240 degrees for the dial's 100: 2.4 degrees a unit, clockwise.
+  EXPECT_NEAR(meter->needleAngle(), -2.4f * shown, 0.01f);
+  Release("SetRaceInputdown");
 }
 
 // --- The failed dialog says why ------------------------------------------------------------

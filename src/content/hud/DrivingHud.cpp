@@ -267,14 +267,15 @@ void BuildSpeedometer(DrivingHud& out, GameObject* hud) {
   level_ui::MakeImage("Dial", dial, level_ui::kCentre, {0.0f, 0.0f}, {kSize - 20.0f, kSize - 20.0f},
                       level_ui::kText, "dial")
       .raycastTarget = false;
-  // The dial's scale runs clockwise from its lower left: 0.8 degrees per shown unit, a
-  // numeral every 50.
+  // The dial's scale runs clockwise from its lower left over 240 degrees to kDialTop, a
+  // numeral every 20: the buses top out at 66 (80 km/h), two thirds round.
+  constexpr int kDialTop = 100, kStep = 20;
   const float r = (kSize - 20.0f) * 0.5f * 0.56f;
-  for (int k = 0; k <= 6; ++k) {
-    const float a = glm::radians(210.0f - 40.0f * static_cast<float>(k));
-    level_ui::MakeText("Mark:" + std::to_string(k * 50), dial, level_ui::kCentre,
-                       {r * std::cos(a), r * std::sin(a)}, {70.0f, 34.0f}, std::to_string(k * 50),
-                       24.0f, level_ui::kTextDim)
+  for (int k = 0; k <= kDialTop / kStep; ++k) {
+    const float a = glm::radians(210.0f - 240.0f * static_cast<float>(k * kStep) / kDialTop);
+    level_ui::MakeText("Mark:" + std::to_string(k * kStep), dial, level_ui::kCentre,
+                       {r * std::cos(a), r * std::sin(a)}, {70.0f, 34.0f},
+                       std::to_string(k * kStep), 24.0f, level_ui::kTextDim)
         .raycastTarget = false;
   }
   // The needle picture points up; its zero sits at the start of the scale.
@@ -289,6 +290,8 @@ void BuildSpeedometer(DrivingHud& out, GameObject* hud) {
                                    {160.0f, 64.0f}, "0", 56.0f);
   label.raycastTarget = false;
   out.speedMeter = &dial->AddComponent<SpeedMeter>();
+  // 240 degrees over the dial: -80 (half of maxAngle) at a third of its top.
+  out.speedMeter->maxSpeed = static_cast<float>(kDialTop) / 3.0f;
   out.speedMeter->busSpeedText = &label;
   out.speedMeter->needle = &needle.transform();
 
