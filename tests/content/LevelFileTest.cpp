@@ -156,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"blinkers-on-road.json",
                "blinkers-on-road.json: scripted[0]: a scripted prop at (1.0, 160.0) stands on "
                "street \"Main\""},
+        Broken{"evening-not-a-flag.json",
+               "evening-not-a-flag.json: evening: expected true or false, found a string \"dusk\""},
         Broken{"bell-offset.json",
                "bell-offset.json: scripted[0].offset: it lies across the whole road: no offset"},
         Broken{"no-such-file.json",

@@ -92,6 +92,8 @@ struct LevelData {
   // A map to drive about freely: no countdown, no finish, any number of stops where
   // passengers get on.
   bool free = false;
+  // Driven at dusk: the night sky, lit lamps and the bus's headlights on.
+  bool evening = false;
   float timeLimit = 0.0f;  // seconds on the countdown; 0 on a free map
   Spot spawn;              // where the bus starts
   std::vector<Street> streets;

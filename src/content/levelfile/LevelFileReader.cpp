@@ -95,7 +95,7 @@ Street ReadStreet(const JsonNode& n, const LevelData& data) {
 LevelData ReadLevel(const JsonNode& root, const std::string& fileName) {
   root.ExpectObject({"format", "name", "free", "timeLimit", "spawn", "streets", "buildingRows",
                      "props", "propRows", "checkpoints", "stops", "finish", "failVolumes",
-                     "crashVolumes", "traffic", "scripted"});
+                     "crashVolumes", "traffic", "scripted", "evening"});
   const JsonNode format = root.Get("format");
   if (format.Integer() != kFormat)
     format.Fail("this game reads format " + std::to_string(kFormat) + ", found " +
@@ -104,6 +104,7 @@ LevelData ReadLevel(const JsonNode& root, const std::string& fileName) {
   data.file = fileName;
   data.name = root.Get("name").String();
   data.free = root.BoolOr("free", false);
+  data.evening = root.BoolOr("evening", false);
   if (!data.free)
     data.timeLimit = root.Get("timeLimit").NumberIn(10.0f, 3600.0f);
   else if (root.Has("timeLimit"))

@@ -1,6 +1,7 @@
 #include "content/world/LevelWorldBuilder.h"
 
 #include "content/bus/BusModelCatalog.h"
+#include "content/freemode/FreeModeLook.h"
 #include "content/levelfile/LevelFile.h"
 #include "content/world/LevelBatchBuilder.h"
 #include "content/world/LevelBuilderSceneRefs.h"
@@ -88,6 +89,8 @@ GameObject* BuildLevelWorld(const levelfile::LevelData& data, const std::string&
       kBatchCell);
   PlaceBuses(data, refs);
   GiveEngineSound(refs);
+  // A level driven at dusk is lit as the free map is at night.
+  if (data.evening) freemode::ApplyEnvironment(freemode::Environment::Night, data, root);
   return root;
 }
 
