@@ -7,6 +7,7 @@
 #include "content/balloon/BalloonPlayer.h"
 #include "content/ui/LevelUiBuilder.h"
 #include "content/world/LevelBuilderShapes.h"
+#include "content/world/ShadowPatches.h"
 #include "gameplay/GameplayScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
@@ -69,6 +70,8 @@ bool BuildBalloonScene(bl::Scene&) {
   GameObject* sun = GameObject::Create("Sun");
   sun->transform().setRotation(bl::EulerToQuat({55.0f, 30.0f, 0.0f}));
   sun->AddComponent<bl::Light>();
+  // The houses' shadows on the square, for the baked shadow setting.
+  world_build::LayGroundShadows({GameObject::FindPath("Town")}, 0.02f);
 
   Player player = BuildPlayer();
   level_ui::LevelUiOptions options;

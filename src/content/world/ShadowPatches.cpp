@@ -100,6 +100,29 @@ void AppendGroundShadow(bl::gfx::MeshData& to, const bl::gfx::MeshData& mesh,
     to.indices.insert(to.indices.end(), {base, base + i + 1, base + i});
 }
 
+bl::GameObject* LayGroundShadows(const std::vector<bl::GameObject*>& groups, float groundY) {
+  const glm::vec3 sun = SunDirection();
+  bl::gfx::MeshData shadows;
+  for (bl::GameObject* group : groups) {
+    if (!group) continue;
+    for (bl::MeshRenderer* r : group->GetComponentsInChildren<bl::MeshRenderer>()) {
+      if (!r->enabled() || !r->castShadows || r->shadowPatch || r->color.a < 1.0f || !r->hasMesh())
+        continue;
+      const bl::gfx::MeshData builtin =
+          r->usesBuiltin() ? bl::gfx::Primitives::Builtin(r->builtin()) : bl::gfx::MeshData{};
+      const bl::gfx::MeshData& mesh = r->usesBuiltin() ? builtin : *r->customMesh();
+      AppendGroundShadow(shadows, mesh, r->transform().localToWorldMatrix(), sun, groundY);
+    }
+  }
+  if (shadows.indices.empty()) return nullptr;
+  bl::GameObject* o = bl::GameObject::Create("GroundShadows");
+  auto& r = o->AddComponent<bl::MeshRenderer>(bl::gfx::Primitives::Shared(std::move(shadows)),
+                                              glm::vec4(0, 0, 0, kShadowPatchAlpha));
+  r.castShadows = false;
+  r.shadowPatch = true;
+  return o;
+}
+
 void AddContactShadow(bl::GameObject& owner, const glm::vec3& centre, const glm::vec2& size) {
   bl::GameObject* o = bl::GameObject::Create("ContactShadow", &owner);
   o->transform().setLocalPosition(centre);

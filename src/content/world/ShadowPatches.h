@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace bl {
 class GameObject;
@@ -26,6 +27,11 @@ glm::vec3 SunDirection();
 // Nothing for a shape wholly below the ground or a sun at or under the horizon.
 void AppendGroundShadow(bl::gfx::MeshData& to, const bl::gfx::MeshData& mesh,
                         const glm::mat4& world, const glm::vec3& sunDirection, float groundY);
+
+// For a scene that does not batch its shapes: one shadow-patch object "GroundShadows" with the
+// ground shadows of every shown, opaque shadow caster under `groups`, on the ground at groundY.
+// Call it once the sun is made. Returns the object, or null when nothing casts.
+bl::GameObject* LayGroundShadows(const std::vector<bl::GameObject*>& groups, float groundY);
 
 // Makes a shadow-patch child "ContactShadow" of `owner`: a soft dark oval of `size` (x by z
 // metres) centred at `centre` in the owner's own axes, on the ground under it.
