@@ -111,6 +111,7 @@ TEST_F(BalloonMode, APlayerWhoNeverFiresFailsOnTheClock) {
   // Two seconds of end sequence after the clock ran out.
   EXPECT_NEAR(took, limit + 2.0f, 0.6f);
   EXPECT_FALSE(Active("GameCompleteDialog"));
+  EXPECT_EQ(Obj("GameFailDialog/Reason").GetComponent<bl::ui::Text>()->text, "Time is up.");
   EXPECT_EQ(Balloons(), 0u);
   EXPECT_TRUE(Active("handPNG"));
   EXPECT_EQ(OpenLevels(), 1) << "a failed level opens nothing";

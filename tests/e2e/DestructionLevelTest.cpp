@@ -118,6 +118,8 @@ TEST_F(DestructionRun, NeverRaisingTheHurdleLetsTheFirstTargetEscapeAndFails) {
   ASSERT_GT(RunToEnd(1), 0.0f);
   EXPECT_TRUE(Active("GameFailDialog"));
   EXPECT_FALSE(Active("GameCompleteDialog"));
+  EXPECT_EQ(Obj("GameFailDialog/Reason").GetComponent<bl::ui::Text>()->text,
+            "A target car got past the roadblock.");
   EXPECT_EQ(Count(), "0/1");
   EXPECT_GT(target.transform().position().x, volume.transform().position().x - 4.0f)
       << "it got as far as the fail volume";
@@ -137,6 +139,8 @@ TEST_F(DestructionRun, RaisingTheHurdleForAPublicCarFails) {
   Tap("HurdleBtnUp");
   ASSERT_GT(RunToEnd(2), 0.0f);
   EXPECT_TRUE(Active("GameFailDialog"));
+  EXPECT_EQ(Obj("GameFailDialog/Reason").GetComponent<bl::ui::Text>()->text,
+            "The roadblock stopped a car that was not a target.");
   EXPECT_EQ(Count(), "0/1");
   EXPECT_EQ(car.tag(), "Public");
   EXPECT_LT(car.transform().position().x, hurdleX) << "it stands at the hurdle it struck";
