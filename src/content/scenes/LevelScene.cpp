@@ -30,11 +30,18 @@ std::string SceneName(int level) {
 // The job of the level in the player's words, from its file: the stops, the clock, the hazards.
 std::string Objective(const levelfile::LevelData& d) {
   std::string s = d.name + ": ";
-  if (d.stop)
+  const size_t pickUps = (d.stop ? 1 : 0) + d.laterStops.size();
+  if (pickUps > 1)
+    s += "pick up passengers at each of the " + std::to_string(pickUps) +
+         " stops in turn and take them to the last stop";
+  else if (pickUps == 1)
     s += "pick up the passengers at the first stop and take them to the last stop";
   else
     s += "drive to the last stop";
-  s += " within " + GameplayScript::ToMinuteSeconds(d.timeLimit) + ".";
+  // "2:40", written tight so that it never breaks over two lines.
+  const int whole = static_cast<int>(d.timeLimit);
+  s += " within " + std::to_string(whole / 60) + (whole % 60 < 10 ? ":0" : ":") +
+       std::to_string(whole % 60) + ".";
   s += " Stop square in each bay until the ring fills, then open the doors.";
   bool water = false;
   for (const auto& v : d.failVolumes) water = water || v.dressing == "water";
