@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                "which reaches 450 m from the centre"},
         Broken{"scripted-unknown-kind.json",
                "scripted-unknown-kind.json: scripted[0].kind: unknown scripted prop \"drawbridge\" "
-               "(expected crossing, blinkers, bell or windmill)"},
+               "(expected crossing, blinkers, bell, windmill or hitch)"},
         Broken{"crossing-at-street-end.json",
                "crossing-at-street-end.json: scripted[0].at: the rails cross a straight stretch of "
                "road: 12 m of it either side of 6.0 (no bend, junction or street end)"},
@@ -158,6 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
                "street \"Main\""},
         Broken{"evening-not-a-flag.json",
                "evening-not-a-flag.json: evening: expected true or false, found a string \"dusk\""},
+        Broken{"hitch-truck-on-road.json",
+               "hitch-truck-on-road.json: scripted[0]: the hitch's mock-up truck at (-2.0, 100.0) "
+               "stands on street \"Main\""},
+        Broken{"hitch-short-approach.json",
+               "hitch-short-approach.json: scripted[0].approach: expected a number from 8 to 40, "
+               "found 5"},
         Broken{"bell-offset.json",
                "bell-offset.json: scripted[0].offset: it lies across the whole road: no offset"},
         Broken{"no-such-file.json",
@@ -189,7 +195,7 @@ TEST(LevelFile, ScriptedPropsReadWithTheirDefaults) {
   const levelfile::ReadResult r = levelfile::ReadLevelFile(kFixtures + "scripted.json");
   ASSERT_TRUE(r) << r.error;
   const auto& s = r.level->scripted;
-  ASSERT_EQ(s.size(), 4u);
+  ASSERT_EQ(s.size(), 5u);
   EXPECT_EQ(s[0].kind, levelfile::ScriptedKind::Crossing);
   EXPECT_EQ(s[0].spot.position, glm::vec3(0.0f, 0.0f, 160.0f)) << "across the road's middle";
   EXPECT_EQ(s[0].approach, 45.0f);
@@ -199,6 +205,8 @@ TEST(LevelFile, ScriptedPropsReadWithTheirDefaults) {
   EXPECT_EQ(s[2].spot.position, glm::vec3(6.0f, 0.0f, 30.0f));
   EXPECT_EQ(s[3].kind, levelfile::ScriptedKind::Windmill);
   EXPECT_EQ(s[3].spot.yaw, 30.0f);
+  EXPECT_EQ(s[4].kind, levelfile::ScriptedKind::Hitch);
+  EXPECT_EQ(s[4].approach, 14.0f) << "the mock-up waits 14 m short of the point";
 }
 
 TEST(LevelFile, AFreeMapHasNoCountdownOrFinishAndAnyNumberOfStops) {

@@ -77,13 +77,16 @@ enum class ScriptedKind {
   Blinkers,  // a pair of amber lamps taking turns
   Bell,      // a volume across the road that rings as the bus drives in
   Windmill,  // a windmill whose sails turn slowly
+  Hitch,     // a yard where a mock-up truck pushed in is swapped for the real one
 };
 
 struct Scripted {
   ScriptedKind kind = ScriptedKind::Blinkers;
-  Spot spot;               // a crossing and a bell: on the centre line, facing along the street
-  float approach = 60.0f;  // a crossing: how far before the rails the bus calls the train
-  glm::vec3 size{0.0f};    // a bell: its volume (default: the road's width by 4 by 3 m)
+  Spot spot;  // a crossing and a bell: on the centre line, facing along the street
+  // A crossing: how far before the rails the bus calls the train; a hitch: how far before
+  // the hitching point the mock-up truck waits.
+  float approach = 60.0f;
+  glm::vec3 size{0.0f};  // a bell: its volume (default: the road's width by 4 by 3 m)
 };
 
 struct LevelData {

@@ -1,5 +1,10 @@
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "content/levelfile/LevelFileItems.h"
 #include "content/levelfile/LevelFileLimits.h"
@@ -7,6 +12,13 @@
 
 namespace levelfile {
 namespace {
+
+// A hitch's mock-up truck waits this far before the point by default, and within these.
+constexpr float kHitchApproach = 14.0f;
+constexpr float kHitchApproachLow = 8.0f;
+constexpr float kHitchApproachHigh = 40.0f;
+// The yard's trucks are 3 m wide: their middles keep this far off the road.
+constexpr float kHitchClearance = 2.0f;
 
 // The road runs straight this far either side of the rails, so the gates stand square to it.
 constexpr float kStraightAround = 12.0f;
@@ -16,11 +28,13 @@ ScriptedKind ReadKind(const JsonNode& n) {
       {"crossing", ScriptedKind::Crossing},
       {"blinkers", ScriptedKind::Blinkers},
       {"bell", ScriptedKind::Bell},
-      {"windmill", ScriptedKind::Windmill}};
+      {"windmill", ScriptedKind::Windmill},
+      {"hitch", ScriptedKind::Hitch}};
   const std::string k = n.String();
   for (const auto& [name, kind] : kKinds)
     if (k == name) return kind;
-  n.Fail("unknown scripted prop \"" + k + "\" (expected crossing, blinkers, bell or windmill)");
+  n.Fail("unknown scripted prop \"" + k +
+         "\" (expected crossing, blinkers, bell, windmill or hitch)");
 }
 
 const Street& OnAStreet(const JsonNode& n, const LevelData& data, const char* what) {
@@ -79,16 +93,31 @@ void ReadScripted(const JsonNode& list, LevelData& data) {
         s.size = v;
       }
     } else {
-      for (const char* f : {"approach", "size"})
-        if (n.Has(f)) n.Get(f).Fail("a lamp pair or windmill has no such field");
+      const bool hitch = s.kind == ScriptedKind::Hitch;
+      if (n.Has("size")) n.Get("size").Fail("a lamp pair, windmill or hitch has no size");
+      if (n.Has("approach") && !hitch)
+        n.Get("approach").Fail("a lamp pair or windmill has no such field");
       s.spot = ReadSpot(n, data);
-      std::string which;
-      if (OnRoad({s.spot.position.x, s.spot.position.z}, data, &which, kPropClearance)) {
-        char buf[160];
-        std::snprintf(buf, sizeof buf, "a scripted prop at (%.1f, %.1f) stands on %s",
-                      static_cast<double>(s.spot.position.x),
-                      static_cast<double>(s.spot.position.z), which.c_str());
-        n.Fail(buf);
+      std::vector<std::pair<glm::vec2, const char*>> standing = {
+          {{s.spot.position.x, s.spot.position.z}, "a scripted prop"}};
+      if (hitch) {
+        s.approach = kHitchApproach;
+        if (auto a = n.Find("approach"))
+          s.approach = a->NumberIn(kHitchApproachLow, kHitchApproachHigh);
+        // The mock-up waits behind the point along the yard's heading.
+        const float yaw = glm::radians(s.spot.yaw);
+        standing.push_back({{s.spot.position.x - std::sin(yaw) * s.approach,
+                             s.spot.position.z - std::cos(yaw) * s.approach},
+                            "the hitch's mock-up truck"});
+      }
+      for (const auto& [point, what] : standing) {
+        std::string which;
+        if (OnRoad(point, data, &which, hitch ? kHitchClearance : kPropClearance)) {
+          char buf[160];
+          std::snprintf(buf, sizeof buf, "%s at (%.1f, %.1f) stands on %s", what,
+                        static_cast<double>(point.x), static_cast<double>(point.y), which.c_str());
+          n.Fail(buf);
+        }
       }
     }
     data.scripted.push_back(s);

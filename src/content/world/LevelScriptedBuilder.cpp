@@ -7,6 +7,7 @@
 #include "content/levelfile/LevelFile.h"
 #include "content/world/LevelBuilderSceneRefs.h"
 #include "content/world/LevelBuilderShapes.h"
+#include "content/world/LevelHitchBuilder.h"
 #include "content/world/LevelVolumeBuilder.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -224,6 +225,9 @@ void BuildScripted(const levelfile::LevelData& data, const LevelBuilderSceneRefs
         break;
       case levelfile::ScriptedKind::Windmill:
         Windmill(sp, group);
+        break;
+      case levelfile::ScriptedKind::Hitch:
+        BuildHitch(sp, group);
         break;
     }
   }

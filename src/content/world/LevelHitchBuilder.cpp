@@ -1,0 +1,149 @@
+#include "content/world/LevelHitchBuilder.h"
+
+#include <string>
+
+#include "content/levelfile/LevelFile.h"
+#include "content/ui/LevelUiStyle.h"
+#include "content/ui/LevelUiWidgets.h"
+#include "content/world/LevelBuilderShapes.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MathUtil.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "world/AttachTruckscript.h"
+
+using bl::GameObject;
+using bl::gfx::BuiltinMesh;
+
+namespace world_build {
+namespace {
+
+const glm::vec4 kMockCab{0.62f, 0.64f, 0.66f, 1.0f};
+const glm::vec4 kMockBox{0.78f, 0.78f, 0.74f, 1.0f};
+const glm::vec4 kCab{0.80f, 0.16f, 0.12f, 1.0f};
+const glm::vec4 kTrailer{0.92f, 0.92f, 0.90f, 1.0f};
+const glm::vec4 kTyre{0.08f, 0.08f, 0.09f, 1.0f};
+const glm::vec4 kYard{0.50f, 0.50f, 0.47f, 1.0f};
+const glm::vec4 kMark{0.95f, 0.80f, 0.15f, 1.0f};
+
+// The yard's frame: x across, z along the way the truck drives in; the point at z = 0.
+constexpr float kTrailerLength = 12.0f;
+constexpr float kCabLength = 5.0f;
+constexpr float kTruckWidth = 2.6f;
+// Above the bus's own view; the map view draws over both in its corner.
+constexpr float kTruckViewDepth = 2.0f;
+constexpr float kInsetDepth = 3.0f;
+// Both insets take the top left corner, above the speedometer; never both at once.
+constexpr glm::vec4 kInset{0.01f, 0.01f, 0.24f, 0.24f};
+
+// A cab with its nose towards +z, its wheels on the ground at the object.
+void Cab(GameObject* o, glm::vec4 colour) {
+  Shape("Cab", o, BuiltinMesh::Box, {0, 1.9f, 0.6f}, {kTruckWidth, 2.6f, 2.6f}, colour);
+  Shape("Chassis", o, BuiltinMesh::Box, {0, 0.75f, 0}, {kTruckWidth, 0.5f, kCabLength}, kTyre);
+  for (float x : {-1.15f, 1.15f})
+    for (float z : {-1.6f, 1.4f})
+      Shape("Wheel", o, BuiltinMesh::Cylinder, {x, 0.5f, z}, {1.0f, 0.35f, 1.0f}, kTyre,
+            {0, 0, 90.0f});
+}
+
+// A box trailer whose front end is at local z = 0, running back to -kTrailerLength.
+void Trailer(GameObject* o, glm::vec4 colour) {
+  Shape("Box", o, BuiltinMesh::Box, {0, 2.4f, -kTrailerLength * 0.5f},
+        {kTruckWidth, 3.0f, kTrailerLength}, colour);
+  for (float z : {-kTrailerLength + 1.5f, -kTrailerLength + 3.0f})
+    for (float x : {-1.15f, 1.15f})
+      Shape("Wheel", o, BuiltinMesh::Cylinder, {x, 0.5f, z}, {1.0f, 0.35f, 1.0f}, kTyre,
+            {0, 0, 90.0f});
+}
+
+GameObject* ViewOf(const std::string& name, GameObject* parent, glm::vec3 eye, glm::vec3 at,
+                   float depth) {
+  GameObject* o = Point(name, parent, eye);
+  o->transform().setRotation(bl::LookRotation(o->transform().TransformDirection(at - eye)));
+  o->AddComponent<bl::Camera>().depth = depth;
+  return o;
+}
+
+}  // namespace
+
+void BuildHitch(const levelfile::Scripted& sp, GameObject* parent) {
+  GameObject* yard = Point("Hitch", parent, sp.spot.position, Yaw(sp.spot.yaw));
+  const float run = sp.approach;
+  Shape("Yard", yard, BuiltinMesh::Box, {0, 0.02f, -run * 0.5f + 2.0f},
+        {8.0f, 0.04f, run + kTrailerLength + 6.0f}, kYard);
+  for (float x : {-2.2f, 2.2f})
+    Shape("Mark", yard, BuiltinMesh::Box, {x, 0.05f, 0}, {0.2f, 0.02f, 6.0f}, kMark);
+
+  // The point itself: the mock-up's cab driving into it is what hitches.
+  GameObject* point = TriggerBox("HitchPoint", yard, {0, 0, 0}, {5.0f, 4.0f, 4.0f});
+  auto& hitch = point->AddComponent<AttachTruckscript>();
+
+  // The mock-up: a grey cab that rolls, and the trailer it comes for parked ahead of it.
+  GameObject* fake = Point("FakeTruck", yard, {0, 0.02f, -run});
+  fake->setTag("faketruck");
+  Cab(fake, kMockCab);
+  auto& box = fake->AddComponent<bl::BoxCollider>();
+  box.setSize({kTruckWidth, 2.8f, kCabLength});
+  box.setCenter({0, 1.45f, 0});
+  auto& body = fake->AddComponent<bl::Rigidbody>();
+  body.setMass(600.0f);
+  body.setDrag(0.3f);
+  body.setAngularDrag(2.0f);
+  hitch.faketruck = fake;
+  GameObject* fakeTrailer = Point("FakeTrailer", yard, {0, 0, kTrailerLength + 2.5f});
+  Trailer(fakeTrailer, kMockBox);
+  hitch.faketrailor = fakeTrailer;
+
+  // The real truck, hitched on the point with its trailer, shown by OK.
+  GameObject* truck = Point("Truck", yard, {0, 0, 0});
+  GameObject* cab = Point("TruckCab", truck, {0, 0, kTrailerLength + 2.5f});
+  Cab(cab, kCab);
+  auto& cabBox = cab->AddComponent<bl::BoxCollider>();
+  cabBox.setSize({kTruckWidth, 2.8f, kCabLength});
+  cabBox.setCenter({0, 1.45f, 0});
+  GameObject* trailer = Point("TruckTrailer", truck, {0, 0, kTrailerLength + 0.5f});
+  Trailer(trailer, kTrailer);
+  truck->SetActive(false);
+  hitch.originaltruck = truck;
+  hitch.originaltruckCamTarget = cab;
+
+  // Views: the mock-up's inset while it waits, then a chase of the real truck and a map.
+  GameObject* fakeView = ViewOf("FakeTruckCamera", yard, {7.0f, 6.0f, -run - 6.0f},
+                                {0, 1.0f, -run * 0.5f}, kInsetDepth);
+  fakeView->GetComponent<bl::Camera>()->rect = kInset;
+  hitch.faketruckcamera = fakeView;
+  GameObject* chase = ViewOf("TruckCamera", yard, {-7.0f, 8.0f, -12.0f},
+                             {0, 2.0f, kTrailerLength * 0.7f}, kTruckViewDepth);
+  chase->SetActive(false);
+  hitch.mycamera = chase;
+  GameObject* map = ViewOf("MapCamera", yard, {0, 60.0f, kTrailerLength * 0.5f - 0.5f},
+                           {0, 0, kTrailerLength * 0.5f}, kInsetDepth);
+  auto& mapView = *map->GetComponent<bl::Camera>();
+  mapView.rect = kInset;
+  mapView.fieldOfView = 40.0f;
+  map->SetActive(false);
+  hitch.mapcamera = map;
+
+  // The dialog, and the button that hands the screen back to the bus's view and again.
+  using namespace level_ui;
+  GameObject* canvas = MakeCanvas("HitchUI", 5);
+  GameObject* dialog = GameObject::Create("TruckAttachDialog", canvas);
+  MakeStretched("Frame", dialog);
+  GameObject* panel = MakePanel("Panel", dialog, {1100.0f, 560.0f}, "HITCH", kAccent);
+  MakeText("Question", panel, kCentre, {0.0f, 50.0f}, {980.0f, 200.0f},
+           "Hitch the trailer to the truck?", kBodySize);
+  MakeButton(
+      "HitchOk", panel, kBottomCentre, {0.0f, 120.0f}, kDialogButton, kGo, "OK",
+      [&hitch] { hitch.okbuttonclicked(); }, "check");
+  dialog->SetActive(false);
+  hitch.truckAttachDialouge = dialog;
+  auto& toggle =
+      MakeButton("TruckViewButton", canvas, kTopLeft, {260.0f, -700.0f}, {420.0f, 130.0f}, kNeutral,
+                 "TRUCK / BUS", [chase] { chase->SetActive(!chase->activeSelf()); });
+  toggle.gameObject().SetActive(false);
+  hitch.camerabutton = &toggle.gameObject();
+}
+
+}  // namespace world_build
