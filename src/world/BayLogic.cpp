@@ -10,12 +10,34 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/vehicle/PathMover.h"
+#include "world/PassengerEndPosition.h"
 #include "world/WorldSceneData.h"
 
 namespace world::bay {
 
 namespace {
 constexpr int kPassengers = 3;
+// The boarding walk's last waypoints that lie at the bus: the pace off its door and the door.
+constexpr size_t kWalkAtBus = 2;
+
+// The door volume and the end of each boarding walk follow the bus parked `offset` off the
+// bay's spot (it is squared to the bay, so its door moved just as much).
+void FollowDoor(const bl::Transform& bay, glm::vec3 offset) {
+  bl::Transform* door = bay.Find("PassengerEndPosition");
+  auto* end = door ? door->gameObject().GetComponent<PassengerEndPosition>() : nullptr;
+  if (!end) return;
+  const glm::vec3 by = offset - end->followed;
+  end->followed = offset;
+  door->setPosition(door->position() + by);
+  bl::Transform* group = bay.Find("Characters");
+  if (!group) return;
+  const int n = std::min(kPassengers, group->childCount());
+  for (int i = 0; i < n; ++i)
+    if (auto* mover = group->GetChild(i)->gameObject().GetComponent<bl::PathMover>()) {
+      const size_t size = mover->path().size();
+      mover->ShiftWaypoints(size > kWalkAtBus ? size - kWalkAtBus : 0, by);
+    }
+}
 }  // namespace
 
 void ShowIndicator(bl::ui::Image* parkingImage, std::string_view owner) {
@@ -83,6 +105,9 @@ void LockBuses(const bl::Transform& bay, const std::vector<bl::GameObject*>& bus
     t.setPosition({spot.x, t.position().y, spot.z});
     t.setRotation(facing);
   }
+  glm::vec3 offset = spot - bay.position();
+  offset.y = 0.0f;
+  FollowDoor(bay, offset);
   SetBusesKinematic(buses, true, owner);
   SetShown(mainCamera, false, owner, "MainCamera");
   SetShown(parkingCamera, true, owner, "ParkingCamera");

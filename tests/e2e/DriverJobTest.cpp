@@ -1,8 +1,10 @@
+#include <array>
 #include <cmath>
 #include <ostream>
 #include <string>
 
 #include "LevelFaultsFixture.h"
+#include "content/bus/BusModelCatalog.h"
 #include "controls/SpeedMeter.h"
 #include "controls/VehicleStandardInput.h"
 #include "gameplay/GameplayScript.h"
@@ -109,6 +111,48 @@ TEST_F(DriverJob, StoppingInTheBayLocksTheBusWhereItStopped) {
             world::bay::kMostNudge + 0.1f)
       << "the lock squares the bus where it stands, it does not jump it";
   EXPECT_TRUE(Active("OpenGateButton"));
+  EXPECT_EQ(Stderr(), "");
+}
+
+// Stopped off-centre, the bus is locked where it stands: the passengers walk to its door, not
+// to where the door would be at the bay's spot, and never through its side.
+TEST_F(DriverJob, PassengersWalkToTheDoorOfABusParkedOffItsSpot) {
+  StartDriving();
+  const bl::Transform& bay = Bay().transform();
+  {
+    const glm::vec3 off{0.5f, 0.0f, 1.5f};
+    PlaceBus(bay.TransformPoint(off), bay.rotation());
+    ASSERT_GT(RunUntil([&] { return Bay().parked(); }, 5.0f), 0.0f);
+    const bus::BusModelSpec& model = bus::BusModel(1);
+    const glm::vec2 door = model.BoardingDoor();
+    const glm::vec3 doorAt = Bus().transform().TransformPoint({door.x, 0.0f, door.y});
+    const glm::vec3 spotDoor = bay.TransformPoint({door.x, 0.0f, door.y});
+    ASSERT_GT(glm::length(glm::vec2(doorAt.x - spotDoor.x, doorAt.z - spotDoor.z)), 1.0f)
+        << "the bus stands well off the spot's door";
+    Tap("OpenGateButton");
+    bl::Transform* group = bay.Find("Characters");
+    ASSERT_NE(group, nullptr);
+    std::array<glm::vec3, 3> last{};
+    const float boarded = RunUntil(
+        [&] {
+          for (int i = 0; i < 3; ++i) {
+            bl::GameObject& p = group->GetChild(i)->gameObject();
+            if (!p.activeSelf()) continue;
+            last[static_cast<size_t>(i)] = p.transform().position();
+            const glm::vec3 in = Bus().transform().InverseTransformPoint(p.transform().position());
+            const bool inside = std::abs(in.x) < bus::BusModelSpec::kHalfWidth - 0.05f &&
+                                std::abs(in.z) < model.length * 0.5f;
+            const bool atDoor = glm::length(glm::vec2(in.x - door.x, in.z - door.y)) < 0.6f;
+            EXPECT_FALSE(inside && !atDoor) << "passenger " << i << " walked into the bus's side";
+          }
+          return ParkingPositionScript::PassengerCount >= 3;
+        },
+        40.0f);
+    ASSERT_GT(boarded, 0.0f) << "the three never got on";
+    for (size_t i = 0; i < last.size(); ++i)
+      EXPECT_LT(glm::length(glm::vec2(last[i].x - doorAt.x, last[i].z - doorAt.z)), 0.5f)
+          << "passenger " << i << " got on away from the door";
+  }
   EXPECT_EQ(Stderr(), "");
 }
 

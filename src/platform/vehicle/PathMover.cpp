@@ -13,6 +13,10 @@ void PathMover::SetPath(std::vector<glm::vec3> waypoints) {
   next_ = 0;
 }
 
+void PathMover::ShiftWaypoints(size_t first, glm::vec3 by) {
+  for (size_t i = first; i < path_.size(); ++i) path_[i] += by;
+}
+
 void PathMover::Update() {
   if (!std::isfinite(speed) || speed <= 0.0f) return;
   float step = speed * Time::deltaTime();
