@@ -164,6 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"hitch-short-approach.json",
                "hitch-short-approach.json: scripted[0].approach: expected a number from 8 to 40, "
                "found 5"},
+        Broken{"parked-car-in-lane.json",
+               "parked-car-in-lane.json: props[0].offset: a parked car at offset 4.20 reaches 3.30 "
+               "m from the centre line, into the lane (it keeps beyond 3.40)"},
+        Broken{"parked-car-in-bay.json",
+               "parked-car-in-bay.json: props[1]: a parked car at 110.0 m stands in the bay at "
+               "100.0 m on \"Main\" or its way in (keep 26 m clear either side of it)"},
         Broken{"bell-offset.json",
                "bell-offset.json: scripted[0].offset: it lies across the whole road: no offset"},
         Broken{"no-such-file.json",

@@ -28,7 +28,7 @@ struct Building {
   int row = 0;            // the row of the file it belongs to
 };
 
-enum class PropKind { Tree, Lamp, Bench, Shelter, Cone, Barrier, Bin, Sign };
+enum class PropKind { Tree, Lamp, Bench, Shelter, Cone, Barrier, Bin, Sign, ParkedCar };
 
 struct Prop {
   PropKind kind = PropKind::Tree;

@@ -171,7 +171,10 @@ void CheckProps(const JsonNode& root, const LevelData& data) {
   if (!root.Has("props")) return;
   const JsonNode props = root.Get("props");
   for (size_t i = 0; i < props.Size(); ++i) {
-    const glm::vec3 p = data.props[data.props.size() - props.Size() + i].spot.position;
+    const Prop& prop = data.props[data.props.size() - props.Size() + i];
+    // A parked car stands on the road's edge by design; its reader keeps it out of the lanes.
+    if (prop.kind == PropKind::ParkedCar) continue;
+    const glm::vec3 p = prop.spot.position;
     std::string which;
     if (OnRoad({p.x, p.z}, data, &which, kPropClearance))
       props.At(i).Fail(Fmt("a prop at (%.1f, %.1f) stands on ", static_cast<double>(p.x),

@@ -47,12 +47,12 @@ PropKind ReadPropKind(const JsonNode& n) {
   static const std::pair<const char*, PropKind> kKinds[] = {
       {"tree", PropKind::Tree},       {"lamp", PropKind::Lamp}, {"bench", PropKind::Bench},
       {"shelter", PropKind::Shelter}, {"cone", PropKind::Cone}, {"barrier", PropKind::Barrier},
-      {"bin", PropKind::Bin},         {"sign", PropKind::Sign}};
+      {"bin", PropKind::Bin},         {"sign", PropKind::Sign}, {"parkedCar", PropKind::ParkedCar}};
   const std::string k = n.String();
   for (const auto& [name, kind] : kKinds)
     if (k == name) return kind;
   n.Fail("unknown prop \"" + k +
-         "\" (expected tree, lamp, bench, shelter, cone, barrier, bin or sign)");
+         "\" (expected tree, lamp, bench, shelter, cone, barrier, bin, sign or parkedCar)");
 }
 
 std::string OneOf(const JsonNode& n, std::initializer_list<const char*> allowed, const char* what) {
@@ -117,6 +117,41 @@ void ReadBuildingRows(const JsonNode& rows, LevelData& data) {
   }
 }
 
+// A parked car stands half up on the kerb: all but clear of the lanes, and clear of every bay and
+// of the kerb the bus swings in and out over.
+static void CheckParkedCar(const JsonNode& n, const Spot& car, const LevelData& data) {
+  constexpr float kCarHalfLength = 2.2f;
+  constexpr float kCarHalfWidth = 0.9f;
+  constexpr float kBayRunIn = 14.0f;
+  // A bus keeps a quarter metre off its lane's edge: the car may take a little of that.
+  constexpr float kIntoLane = 0.1f;
+  if (car.street.empty()) n.Fail("a parked car stands at a street's kerb: give \"street\"");
+  const Street& street = *data.FindStreet(car.street);
+  const float laneEdge = static_cast<float>(street.lanes) * street.laneWidth;
+  const float inner = std::abs(car.offset) - kCarHalfWidth;
+  char buf[200];
+  if (inner < laneEdge - kIntoLane) {
+    std::snprintf(buf, sizeof buf,
+                  "a parked car at offset %.2f reaches %.2f m from the centre line, into the lane "
+                  "(it keeps beyond %.2f)",
+                  static_cast<double>(car.offset), static_cast<double>(inner),
+                  static_cast<double>(laneEdge - kIntoLane));
+    n.Get("offset").Fail(buf);
+  }
+  for (const Stop* bay : data.Bays()) {
+    if (bay->spot.street != car.street || car.offset <= 0.0f) continue;
+    const float clear = bay->length * 0.5f + kBayRunIn;
+    if (std::abs(car.at - bay->spot.at) < clear + kCarHalfLength) {
+      std::snprintf(buf, sizeof buf,
+                    "a parked car at %.1f m stands in the bay at %.1f m on \"%s\" or its way in "
+                    "(keep %.0f m clear either side of it)",
+                    static_cast<double>(car.at), static_cast<double>(bay->spot.at),
+                    car.street.c_str(), static_cast<double>(clear));
+      n.Fail(buf);
+    }
+  }
+}
+
 void ReadProps(const JsonNode& props, LevelData& data) {
   for (size_t i = 0; i < props.SizeAtMost(limits::kProps, "props"); ++i) {
     const JsonNode n = props.At(i);
@@ -124,6 +159,7 @@ void ReadProps(const JsonNode& props, LevelData& data) {
     Prop p;
     p.kind = ReadPropKind(n.Get("kind"));
     p.spot = ReadSpot(n, data);
+    if (p.kind == PropKind::ParkedCar) CheckParkedCar(n, p.spot, data);
     data.props.push_back(p);
   }
 }

@@ -141,11 +141,31 @@ void Sign(GameObject* o) {
   Shape("Mark", o, BuiltinMesh::Box, {0, 2.6f, 0.09f}, {0.5f, 0.12f, 0.02f}, kWhite);
 }
 
+const glm::vec4 kTyreBlack{0.08f, 0.08f, 0.09f, 1.0f};
+constexpr std::array<glm::vec4, 5> kCarPaints = {
+    glm::vec4{0.70f, 0.12f, 0.10f, 1}, glm::vec4{0.15f, 0.30f, 0.62f, 1},
+    glm::vec4{0.85f, 0.85f, 0.82f, 1}, glm::vec4{0.20f, 0.22f, 0.24f, 1},
+    glm::vec4{0.35f, 0.55f, 0.35f, 1}};
+
+// A small car along the kerb, its length along the street; the paint varies with the spot.
+void ParkedCar(GameObject* o, const levelfile::Spot& spot) {
+  const auto pick = static_cast<size_t>(std::abs(spot.position.x * 7.0f + spot.position.z * 3.0f));
+  const glm::vec4 paint = kCarPaints[pick % kCarPaints.size()];
+  SolidBox("Body", o, {0, 0.65f, 0}, {1.75f, 0.75f, 4.2f}, paint);
+  Shape("Cabin", o, BuiltinMesh::Box, {0, 1.3f, -0.2f}, {1.6f, 0.6f, 2.2f}, paint * 0.85f);
+  Shape("Glass", o, BuiltinMesh::Box, {0, 1.3f, -0.2f}, {1.62f, 0.45f, 2.0f},
+        glm::vec4(0.25f, 0.35f, 0.45f, 1));
+  for (float x : {-0.8f, 0.8f})
+    for (float z : {-1.35f, 1.35f})
+      Shape("Wheel", o, BuiltinMesh::Cylinder, {x, 0.32f, z}, {0.64f, 0.25f, 0.64f}, kTyreBlack,
+            {0, 0, 90.0f});
+}
+
 }  // namespace
 
 GameObject* BuildProp(const levelfile::Prop& prop, GameObject* parent) {
-  static const char* kNames[] = {"Tree", "Lamp",    "Bench", "Shelter",
-                                 "Cone", "Barrier", "Bin",   "Sign"};
+  static const char* kNames[] = {"Tree",    "Lamp", "Bench", "Shelter",  "Cone",
+                                 "Barrier", "Bin",  "Sign",  "ParkedCar"};
   GameObject* o = Placed(kNames[static_cast<int>(prop.kind)], parent, prop.spot);
   switch (prop.kind) {
     case levelfile::PropKind::Tree:
@@ -171,6 +191,9 @@ GameObject* BuildProp(const levelfile::Prop& prop, GameObject* parent) {
       break;
     case levelfile::PropKind::Sign:
       Sign(o);
+      break;
+    case levelfile::PropKind::ParkedCar:
+      ParkedCar(o, prop.spot);
       break;
   }
   return o;
