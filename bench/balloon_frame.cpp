@@ -12,7 +12,7 @@
 #include <new>
 #include <string>
 
-#include "ReferenceRatio.h"
+#include "AppFrameRatio.h"
 #include "content/art/SpriteFactory.h"
 #include "content/scenes/GameContent.h"
 #include "gameplay/SettingsKeys.h"
@@ -147,36 +147,11 @@ void BM_BalloonFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BalloonFrame)->Arg(0)->Arg(30)->Unit(benchmark::kMicrosecond);
 
-struct Gl {
-  std::unique_ptr<gfx::GraphicsDevice> device;
-  std::unique_ptr<gfx::Renderer> renderer;
-  std::unique_ptr<bench::ReferenceWorkload> reference;
-  std::string error;
-  static Gl& Get() {
-    static Gl gl = [] {
-      Gl g;
-      gfx::DeviceOptions o;
-      o.offscreen = true;
-      o.vsync = false;
-      g.device = gfx::GraphicsDevice::Create(o, &g.error);
-      if (!g.device) return g;
-      const std::string font = std::string(BUSLINE_ASSET_DIR) + "/fonts/DejaVuSans.ttf";
-      g.renderer = gfx::Renderer::Create({font, 1024}, &g.error);
-      if (g.renderer) g.reference = bench::ReferenceWorkload::Create(font, &g.error);
-      return g;
-    }();
-    return gl;
-  }
-};
-
 // Args: width, height. The burglar 2 s into his climb under 30 balloons, in view, held still
 // while both frames are drawn in turn.
 void BM_BalloonFrameRatio(benchmark::State& state) {
-  Gl& gl = Gl::Get();
-  if (!gl.device || !gl.renderer || !gl.reference) {
-    state.SkipWithError(("no GL context: " + gl.error).c_str());
-    return;
-  }
+  bench::FrameGl* gl = bench::FrameGl::Ready(state);
+  if (!gl) return;
   std::string why;
   if (!SetUp(30, why)) {
     state.SkipWithError(why.c_str());
@@ -184,17 +159,7 @@ void BM_BalloonFrameRatio(benchmark::State& state) {
   }
   for (int i = 0; i < 120; ++i) Engine::Frame(kDt);
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-  gl.device->SetSize(w, h);
-  ui::Canvas::SetScreenSize(w, h);
-  gl.device->BeginFrame();
-  app::DrawFrame(*gl.renderer, w, h);
-  gl.device->Present();
-  gl.device->Finish();
-  bench::TimeAgainstReference(state, *gl.device, *gl.reference, w, h, "balloon_ms",
-                              [&](float) { app::DrawFrame(*gl.renderer, w, h); });
-  const gfx::FrameStats& st = gl.renderer->stats();
-  state.counters["draws"] = st.drawCalls;
-  state.counters["instances"] = st.meshInstances;
+  bench::TimeAppFrame(state, *gl, w, h, "balloon_ms");
   SceneManager::Unload();
 }
 BENCHMARK(BM_BalloonFrameRatio)

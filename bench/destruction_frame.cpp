@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "ReferenceRatio.h"
+#include "AppFrameRatio.h"
 #include "content/art/SpriteFactory.h"
 #include "content/autopilot/Autopilot.h"
 #include "content/scenes/GameContent.h"
@@ -126,50 +126,17 @@ void BM_LoadDestructionLevels(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDestructionLevels)->Unit(benchmark::kMillisecond);
 
-struct Gl {
-  std::unique_ptr<gfx::GraphicsDevice> device;
-  std::unique_ptr<gfx::Renderer> renderer;
-  std::unique_ptr<bench::ReferenceWorkload> reference;
-  std::string error;
-  static Gl& Get() {
-    static Gl gl = [] {
-      Gl g;
-      gfx::DeviceOptions o;
-      o.offscreen = true;
-      o.vsync = false;
-      g.device = gfx::GraphicsDevice::Create(o, &g.error);
-      if (!g.device) return g;
-      const std::string font = std::string(BUSLINE_ASSET_DIR) + "/fonts/DejaVuSans.ttf";
-      g.renderer = gfx::Renderer::Create({font, 1024}, &g.error);
-      if (g.renderer) g.reference = bench::ReferenceWorkload::Create(font, &g.error);
-      return g;
-    }();
-    return gl;
-  }
-};
-
 // Args: width, height. The level is held still while both frames are drawn in turn.
 void BM_DestructionFrameRatio(benchmark::State& state) {
-  Gl& gl = Gl::Get();
-  if (!gl.device || !gl.renderer || !gl.reference) {
-    state.SkipWithError(("no GL context: " + gl.error).c_str());
-    return;
-  }
+  bench::FrameGl* gl = bench::FrameGl::Ready(state);
+  if (!gl) return;
   std::string why;
   if (!LoadBusiest(why)) {
     state.SkipWithError(why.c_str());
     return;
   }
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-  gl.device->SetSize(w, h);
-  ui::Canvas::SetScreenSize(w, h);
-  gl.device->BeginFrame();
-  app::DrawFrame(*gl.renderer, w, h);
-  gl.device->Present();
-  gl.device->Finish();
-  bench::TimeAgainstReference(state, *gl.device, *gl.reference, w, h, "destruction_ms",
-                              [&](float) { app::DrawFrame(*gl.renderer, w, h); });
-  state.counters["draws"] = gl.renderer->stats().drawCalls;
+  bench::TimeAppFrame(state, *gl, w, h, "destruction_ms");
   Count(state);
   ui::Canvas::SetScreenSize(1920, 1080);
 }

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "ReferenceRatio.h"
+#include "AppFrameRatio.h"
 #include "content/art/SpriteFactory.h"
 #include "content/autopilot/Autopilot.h"
 #include "content/levelfile/LevelFiles.h"
@@ -37,28 +37,6 @@ namespace {
 
 using namespace bl;
 constexpr float kDt = 1.0f / 60.0f;
-
-struct Gl {
-  std::unique_ptr<gfx::GraphicsDevice> device;
-  std::unique_ptr<gfx::Renderer> renderer;
-  std::unique_ptr<bench::ReferenceWorkload> reference;
-  std::string error;
-  static Gl& Get() {
-    static Gl gl = [] {
-      Gl g;
-      gfx::DeviceOptions o;
-      o.offscreen = true;
-      o.vsync = false;
-      g.device = gfx::GraphicsDevice::Create(o, &g.error);
-      if (!g.device) return g;
-      const std::string font = std::string(BUSLINE_ASSET_DIR) + "/fonts/DejaVuSans.ttf";
-      g.renderer = gfx::Renderer::Create({font, 1024}, &g.error);
-      if (g.renderer) g.reference = bench::ReferenceWorkload::Create(font, &g.error);
-      return g;
-    }();
-    return gl;
-  }
-};
 
 // The game as it ships, on an empty in-memory store, with a Career level (1 unless asked)
 // driven by its autopilot to a moment of the route and held there.
@@ -118,31 +96,17 @@ class Level {
 // Args: width, height, seconds into the level. The level is held still while both frames are
 // drawn in turn, so a machine busy with other work slows both alike.
 void FrameRatio(benchmark::State& state, int level) {
-  Gl& gl = Gl::Get();
-  if (!gl.device || !gl.renderer || !gl.reference) {
-    state.SkipWithError(("no GL context: " + gl.error).c_str());
-    return;
-  }
+  bench::FrameGl* gl = bench::FrameGl::Ready(state);
+  if (!gl) return;
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   std::string why;
   if (!Level::Get().At(static_cast<float>(state.range(2)), why, level)) {
     state.SkipWithError(why.c_str());
     return;
   }
-  gl.device->SetSize(w, h);
-  ui::Canvas::SetScreenSize(w, h);
   if (const char* d = std::getenv("BL_DRAW_DISTANCE")) RenderQuality::drawDistance = std::stof(d);
-  // One untimed frame so atlases and meshes of this view are made.
-  gl.device->BeginFrame();
-  app::DrawFrame(*gl.renderer, w, h);
-  gl.device->Present();
-  gl.device->Finish();
-
-  bench::TimeAgainstReference(state, *gl.device, *gl.reference, w, h, "career_ms",
-                              [&](float) { app::DrawFrame(*gl.renderer, w, h); });
-  const gfx::FrameStats& st = gl.renderer->stats();
-  state.counters["draws"] = st.drawCalls;
-  state.counters["instances"] = st.meshInstances;
+  bench::TimeAppFrame(state, *gl, w, h, "career_ms");
+  const gfx::FrameStats& st = gl->renderer->stats();
   state.counters["casters"] = st.shadowInstances;
   state.counters["culled"] = st.culled;
   state.counters["glyphs"] = st.glyphs;
@@ -166,11 +130,9 @@ void Spots(benchmark::internal::Benchmark* b) {
 // drift with the machine's load). Parts: 0 the whole frame, 1 without shadows, 2 the scene
 // without the HUD, 3 the HUD alone, 4 an empty frame.
 void BM_CareerFrameParts(benchmark::State& state) {
-  Gl& gl = Gl::Get();
-  if (!gl.device || !gl.renderer) {
-    state.SkipWithError(("no GL context: " + gl.error).c_str());
-    return;
-  }
+  bench::FrameGl* ready = bench::FrameGl::Ready(state);
+  if (!ready) return;
+  bench::FrameGl& gl = *ready;
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   std::string why;
   if (!Level::Get().At(static_cast<float>(state.range(2)), why)) {
