@@ -114,10 +114,11 @@ void Indicators() {
     const float side = i == 0 ? 1.0f : -1.0f;
     c.PaintUnit(
         [side](vec2 p) {
-          p.x *= side;
+          p = vec2(p.x * side, p.y) * 1.12f;
+          // The dashboard's tell-tale: an arrow drawn in outline, not a plain arrow.
           const float head = Sdf::Polygon(p, {{0.88f, 0.0f}, {0.12f, 0.72f}, {0.12f, -0.72f}});
           const float shaft = Sdf::Box(p - vec2(-0.32f, 0.0f), {0.46f, 0.24f});
-          return Sdf::Union(head, shaft) - 0.05f;
+          return std::abs(Sdf::Union(head, shaft) - 0.05f) - 0.07f;
         },
         kWhite);
     c.Register(names[i]);
@@ -213,6 +214,31 @@ void Reset() {
   c.Register("reset");
 }
 
+// The orbit buttons: the bus seen from above with the camera's path round it, the arrowhead
+// showing which way the view swings.
+void Orbits() {
+  const char* names[2] = {"orbit-right", "orbit-left"};
+  for (int i = 0; i < 2; ++i) {
+    SpriteCanvas c(kIcon, kIcon);
+    const float side = i == 0 ? 1.0f : -1.0f;
+    const float end = 20.0f;
+    const vec2 e = Polar(end, 0.68f), radial = Polar(end, 1.0f);
+    const vec2 along(-radial.y, radial.x);
+    c.PaintUnit(
+        [&, side](vec2 p) {
+          p.x *= side;
+          const float bus = Sdf::RoundBox(p, {0.16f, 0.3f}, 0.05f);
+          const float arc = Sdf::Arc(p, 0.68f, 0.14f, end - 220.0f, end);
+          const float head = Sdf::Polygon(p, {e + along * 0.32f, e + radial * 0.27f - along * 0.04f,
+                                              e - radial * 0.27f - along * 0.04f}) -
+                             0.02f;
+          return Sdf::Union(bus, Sdf::Union(arc, head));
+        },
+        kWhite);
+    c.Register(names[i]);
+  }
+}
+
 void Siren() {
   static const vec2 kRays[3] = {Polar(30.0f, 1.0f), Polar(90.0f, 1.0f), Polar(150.0f, 1.0f)};
   SpriteCanvas c(kIcon, kIcon);
@@ -242,6 +268,7 @@ void DriveIcons::RegisterAll() {
   Headlights();
   Camera();
   Reset();
+  Orbits();
   Siren();
 }
 

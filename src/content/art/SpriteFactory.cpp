@@ -45,6 +45,8 @@ const std::vector<std::string>& SpriteFactory::Names() {
                                                  "light-of",
                                                  "camera",
                                                  "reset",
+                                                 "orbit-left",
+                                                 "orbit-right",
                                                  "siren"};
   return names;
 }

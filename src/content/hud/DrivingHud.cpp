@@ -44,6 +44,10 @@ const glm::vec4 kLampOff{0.25f, 0.3f, 0.35f, 0.7f};
 constexpr float kOrbitStep = 10.0f;  // degrees
 constexpr float kOrbitRate = 90.0f;  // degrees per second
 
+// The equipment cluster's two rows, from the top right, under the view cluster's (-290).
+constexpr float kEquipmentRow = -460.0f;
+constexpr float kSecondRow = -630.0f;
+
 // The live bridge and camera rig, looked up when a control is used: the bus shown may change.
 VehicleStandardInput* Bridge() {
   auto* b = GameObject::FindObjectOfType<VehicleStandardInput>();
@@ -186,7 +190,7 @@ void BuildPedals(DrivingHud& out, GameObject* hud) {
        &V::SetReverseInputup,
        1.0f},
       {"SetBrakeInput",
-       {-600.0f, 330.0f},
+       {-600.0f, 250.0f},
        {kSmallRound, kSmallRound},
        false,
        nullptr,
@@ -208,7 +212,8 @@ void BuildPedals(DrivingHud& out, GameObject* hud) {
 }
 
 void BuildCameraButtons(DrivingHud& out, GameObject* hud) {
-  ui::Button& cam = Control("CameraButtonClicked", hud, level_ui::kTopRight, {-120.0f, -300.0f},
+  // The view cluster, under pause and reset: the camera change between its orbit buttons.
+  ui::Button& cam = Control("CameraButtonClicked", hud, level_ui::kTopRight, {-290.0f, -290.0f},
                             {kSmallRound, kSmallRound}, level_ui::kControl, "camera");
   cam.AddListener([] {
     if (auto* r = Rig()) r->CameraButtonClicked();
@@ -218,10 +223,10 @@ void BuildCameraButtons(DrivingHud& out, GameObject* hud) {
     const char* icon;
     float x;
     void (CameraDefault::*op)(float);
-  } arrows[] = {{"CameraLeftMove", "arrow-left", -460.0f, &CameraDefault::CameraLeftMove},
-                {"CameraRightMove", "arrow-right", -290.0f, &CameraDefault::CameraRightMove}};
+  } arrows[] = {{"CameraLeftMove", "orbit-left", -460.0f, &CameraDefault::CameraLeftMove},
+                {"CameraRightMove", "orbit-right", -120.0f, &CameraDefault::CameraRightMove}};
   for (const Arrow& a : arrows) {
-    ui::Button& b = Control(a.name, hud, level_ui::kTopRight, {a.x, -300.0f},
+    ui::Button& b = Control(a.name, hud, level_ui::kTopRight, {a.x, -290.0f},
                             {kSmallRound, kSmallRound}, level_ui::kControl, a.icon);
     auto op = a.op;
     b.onPress.push_back([op] {
@@ -234,7 +239,8 @@ void BuildCameraButtons(DrivingHud& out, GameObject* hud) {
   }
   out.controls.push_back(&cam.gameObject());
 
-  ui::Button& reset = Control("RsetDown", hud, level_ui::kTopRight, {-120.0f, -470.0f},
+  // Beside pause at the top: both take the player out of the drive.
+  ui::Button& reset = Control("RsetDown", hud, level_ui::kTopRight, {-290.0f, -120.0f},
                               {kSmallRound, kSmallRound}, level_ui::kControl, "reset");
   RsetNew* rset = &reset.gameObject().AddComponent<RsetNew>();
   OnHold(
@@ -323,24 +329,29 @@ void BuildEquipment(DrivingHud& out, GameObject* hud, const PlayerBus& bus) {
     const char* icon;
     float x;
     void (BusComponentsScript::*op)();
-  } row[] = {{"leftIndicatorclicked", "indicator-left", -170.0f,
+  } row[] = {{"leftIndicatorclicked", "indicator-left", -460.0f,
               &BusComponentsScript::leftIndicatorclicked},
-             {"emergencyindicatorclicked", "hazard", 0.0f,
+             {"emergencyindicatorclicked", "hazard", -290.0f,
               &BusComponentsScript::emergencyindicatorclicked},
-             {"rightIndicatorclicked", "indicator-right", 170.0f,
+             {"rightIndicatorclicked", "indicator-right", -120.0f,
               &BusComponentsScript::rightIndicatorclicked}};
   for (const Switch& s : row) {
-    ui::Button& b = Control(s.name, hud, level_ui::kTopCentre, {s.x, -235.0f},
+    // The equipment cluster, two rows under the view cluster: the indicators and hazard, then
+    // the lights, siren and horn.
+    ui::Button& b = Control(s.name, hud, level_ui::kTopRight, {s.x, kEquipmentRow},
                             {kSmallRound, kSmallRound}, level_ui::kControl, s.icon);
     auto op = s.op;
     b.AddListener([equipment, op] { (equipment->*op)(); });
     // Hazard lights are the red triangle everyone knows.
-    if (op == &BusComponentsScript::emergencyindicatorclicked)
+    if (op == &BusComponentsScript::emergencyindicatorclicked) {
       if (ui::Image* icon = IconOf(b)) icon->color = glm::vec4(1.0f, 0.42f, 0.32f, 1.0f);
+    } else if (ui::Image* icon = IconOf(b)) {
+      icon->color = kLampOn;  // the indicators' green tell-tales
+    }
     out.controls.push_back(&b.gameObject());
   }
 
-  ui::Button& light = Control("headlightclicked", hud, level_ui::kTopRight, {-290.0f, -470.0f},
+  ui::Button& light = Control("headlightclicked", hud, level_ui::kTopRight, {-460.0f, kSecondRow},
                               {kSmallRound, kSmallRound}, level_ui::kControl, "light-on");
   // The picture names the next press: "light-on" while the beams are off.
   if (ui::Image* icon = IconOf(light)) {
@@ -350,8 +361,8 @@ void BuildEquipment(DrivingHud& out, GameObject* hud, const PlayerBus& bus) {
   light.AddListener([equipment] { equipment->headlightclicked(); });
   out.controls.push_back(&light.gameObject());
 
-  ui::Button& horn = Control("HornbtnClickeddown", hud, level_ui::kBottomRight, {-390.0f, 430.0f},
-                             {170.0f, 170.0f}, level_ui::kControl, "horn");
+  ui::Button& horn = Control("HornbtnClickeddown", hud, level_ui::kTopRight, {-120.0f, kSecondRow},
+                             {kSmallRound, kSmallRound}, level_ui::kControl, "horn");
   OnHold(
       horn, [equipment] { equipment->HornbtnClickeddown(); },
       [equipment] { equipment->HornbtnClickedup(); });
@@ -359,7 +370,7 @@ void BuildEquipment(DrivingHud& out, GameObject* hud, const PlayerBus& bus) {
 
   // The siren switch: two faces in one place, the lit one while it wails.
   GameObject* faces = &level_ui::MakeRect("SirenSwitch", hud, level_ui::kTopRight,
-                                          {-460.0f, -470.0f}, {kSmallRound, kSmallRound})
+                                          {-290.0f, kSecondRow}, {kSmallRound, kSmallRound})
                            .gameObject();
   auto* siren = &faces->AddComponent<SironScript>();
   out.sirenSwitch = siren;
