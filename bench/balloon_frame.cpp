@@ -13,6 +13,7 @@
 #include <string>
 
 #include "AppFrameRatio.h"
+#include "common/CountingNew.h"
 #include "content/art/SpriteFactory.h"
 #include "content/scenes/GameContent.h"
 #include "gameplay/SettingsKeys.h"
@@ -30,35 +31,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiAutomation.h"
 #include "world/raycastFirring.h"
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Steady-state frames must not touch the heap: the frame benchmark counts what they take.
-// The replacements are malloc/free underneath; GCC cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  if (g_counting.load(std::memory_order_relaxed)) ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-  return operator new(n);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -132,11 +104,11 @@ void BM_BalloonFrame(benchmark::State& state) {
       SetUp(balloons, why);
       state.ResumeTiming();
     }
-    g_allocations = 0;
-    g_counting = true;
+    test::heap::news = 0;
+    test::heap::counting = true;
     Engine::Frame(kDt);
-    g_counting = false;
-    counted += g_allocations;
+    test::heap::counting = false;
+    counted += test::heap::news;
     ++frames;
   }
   state.counters["allocs_per_frame"] =

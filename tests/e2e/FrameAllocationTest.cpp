@@ -10,6 +10,7 @@
 #include <new>
 
 #include "CareerFixture.h"
+#include "common/CountingNew.h"
 #include "platform/app/FrameDrawer.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Renderer.h"
@@ -65,12 +66,8 @@ bool Counts() {
 }
 }  // namespace
 
-// AddressSanitizer owns the allocator in its builds; the count is taken in the others.
-#if !defined(__SANITIZE_ADDRESS__)
-#define BL_COUNT_ALLOCATIONS 1
-// The replacements are malloc/free underneath; GCC cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
+// Operator new goes to malloc, where the count is taken; no sanitizer build has either.
+#if defined(BL_COUNT_ALLOCATIONS)
 // C allocations too (SQLite, Bullet and SDL allocate with malloc): glibc's own functions do
 // the work under these.
 extern "C" {
@@ -91,25 +88,6 @@ void* realloc(void* p, size_t n) {
 }
 }
 
-void* operator new(std::size_t n) {
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-  return operator new(n);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 #endif
 
 namespace e2e {

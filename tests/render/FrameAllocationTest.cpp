@@ -1,8 +1,5 @@
 // Steady-state frames must not touch the heap: counts C++ allocations during a frame.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "common/CountingNew.h"
 #include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
@@ -16,39 +13,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "render/GlFixture.h"
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// AddressSanitizer owns operator new in its builds; the count is taken in the others.
-#if !defined(__SANITIZE_ADDRESS__)
-#define BL_COUNT_ALLOCATIONS 1
-// The replacements are malloc/free underneath; GCC cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  if (g_counting.load(std::memory_order_relaxed)) ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-  return operator new(n);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#endif
 
 namespace bl::test {
 namespace {
@@ -103,11 +67,11 @@ TEST_F(FrameAllocationTest, SteadyFramesAllocateNothing) {
   Labels labels;
   system.AddOverlay(&labels);
   for (int i = 0; i < 3; ++i) system.DrawFrame();  // warm: uploads, atlases, buffer growth
-  g_allocations = 0;
-  g_counting = true;
+  heap::news = 0;
+  heap::counting = true;
   system.DrawFrame();
-  g_counting = false;
-  EXPECT_EQ(g_allocations.load(), 0);
+  heap::counting = false;
+  EXPECT_EQ(heap::news.load(), 0);
   EXPECT_GT(renderer->stats().meshInstances, 150) << "the frame did draw the scene";
   EXPECT_GT(renderer->stats().glyphs, 10);
   system.RemoveOverlay(&labels);
