@@ -19,7 +19,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
-#include "platform/ui/UiAutomation.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/BusVehicle.h"
 #include "world/FinalPositionScript.h"
@@ -32,8 +31,6 @@ BL_STATIC_FIELD(bool, Autopilot::wanted, false)
 
 namespace {
 
-// A player glances at a dialog or a button before pressing it.
-constexpr float kReadDelay = 0.8f;
 // Below this the bus counts as standing.
 constexpr float kStanding = 0.5f;
 // Traffic this close to a junction's middle, heading for it, is given way to.
@@ -93,32 +90,10 @@ bool Autopilot::FindBus() {
   return true;
 }
 
-void Autopilot::TapWhenReady(const char* path, float& shownFor, float delay) {
-  bl::GameObject* o = bl::GameObject::FindPath(path);
-  if (!o || !o->activeInHierarchy()) {
-    shownFor = 0.0f;
-    return;
-  }
-  shownFor += bl::Time::unscaledDeltaTime();
-  if (shownFor < delay) return;
-  std::string why;
-  if (!bl::ui::UiAutomation::Tap(*o, &why))
-    bl::LogErrorOnce("autopilot: cannot tap " + std::string(path) + ": " + why);
-  shownFor = 0.0f;
-}
-
 void Autopilot::Update() {
-  TapWhenReady("ObjectiveDialog/OkButtonClicked", okShown_, kReadDelay);
+  taps_.Objective();
   if (!GameplayScript::isGameStarted || !FindBus()) return;
-  if (!VehicleStandardInput::isneutral) {
-    bl::GameObject* key = bl::GameObject::FindPath("startEngin");
-    if (key && key->activeInHierarchy())
-      TapWhenReady("startEngin", engineShown_, kReadDelay * 0.5f);
-    else
-      bridge_->startEngine();
-  }
-  // The door button shows once the bus is locked in the bay.
-  TapWhenReady("OpenGateButton", doorShown_, kReadDelay);
+  taps_.EngineAndDoor(*bridge_);
 }
 
 float Autopilot::Goal(bool& pending, bool& finalPending) {

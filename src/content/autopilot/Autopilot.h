@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/autopilot/AutopilotRoute.h"
+#include "content/autopilot/RouteTaps.h"
 #include "platform/core/Behaviour.h"
 
 namespace bl {
@@ -53,7 +54,6 @@ class Autopilot : public bl::Behaviour {
   float CrossingLimit() const;
   void Steer(float v, float offsetAhead);
   void Pedal(float value, bool hold);
-  void TapWhenReady(const char* path, float& shownFor, float delay);
 
   std::unique_ptr<AutopilotRoute> route_;
   VehicleStandardInput* bridge_ = nullptr;
@@ -68,9 +68,7 @@ class Autopilot : public bl::Behaviour {
   float steerFalloff_ = 12.0f;
   float s_ = 0.0f;
   float target_ = 0.0f;
-  float okShown_ = 0.0f;
-  float engineShown_ = 0.0f;
-  float doorShown_ = 0.0f;
+  RouteTaps taps_;
   Phase phase_ = Phase::Waiting;
 };
 

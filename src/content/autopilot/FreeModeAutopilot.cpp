@@ -16,7 +16,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/time/Time.h"
-#include "platform/ui/UiAutomation.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/BusVehicle.h"
 #include "world/RouteStopScript.h"
@@ -25,7 +24,6 @@ namespace autopilot {
 
 namespace {
 
-constexpr float kReadDelay = 0.8f;
 constexpr float kStanding = 0.5f;
 constexpr float kYieldRadius = 32.0f;
 constexpr float kCornerGrip = 1.9f;
@@ -223,31 +221,10 @@ void FreeModeAutopilot::RefreshBays() {
   }
 }
 
-void FreeModeAutopilot::TapWhenReady(const char* path, float& shownFor, float delay) {
-  bl::GameObject* o = bl::GameObject::FindPath(path);
-  if (!o || !o->activeInHierarchy()) {
-    shownFor = 0.0f;
-    return;
-  }
-  shownFor += bl::Time::unscaledDeltaTime();
-  if (shownFor < delay) return;
-  std::string why;
-  if (!bl::ui::UiAutomation::Tap(*o, &why))
-    bl::LogErrorOnce("autopilot: cannot tap " + std::string(path) + ": " + why);
-  shownFor = 0.0f;
-}
-
 void FreeModeAutopilot::Update() {
-  TapWhenReady("ObjectiveDialog/OkButtonClicked", okShown_, kReadDelay);
+  taps_.Objective();
   if (!GameplayScript::isGameStarted || !FindBus()) return;
-  if (!VehicleStandardInput::isneutral) {
-    bl::GameObject* key = bl::GameObject::FindPath("startEngin");
-    if (key && key->activeInHierarchy())
-      TapWhenReady("startEngin", engineShown_, kReadDelay * 0.5f);
-    else
-      bridge_->startEngine();
-  }
-  TapWhenReady("OpenGateButton", doorShown_, kReadDelay);
+  taps_.EngineAndDoor(*bridge_);
 }
 
 void FreeModeAutopilot::Steer(float v) {

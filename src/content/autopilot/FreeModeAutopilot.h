@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "content/autopilot/RouteTaps.h"
 #include "content/levelfile/LevelFile.h"
 #include "platform/core/Behaviour.h"
 
@@ -60,7 +61,6 @@ class FreeModeAutopilot : public bl::Behaviour {
   void DriveStep(float v);
   void Steer(float v);
   void Pedal(float value, bool hold);
-  void TapWhenReady(const char* path, float& shownFor, float delay);
 
   levelfile::Street loop_;
   float lane_ = 0.0f;
@@ -77,9 +77,7 @@ class FreeModeAutopilot : public bl::Behaviour {
   float halfLength_ = 6.0f;
   float maxSteer_ = 35.0f;
   float steerFalloff_ = 12.0f;
-  float okShown_ = 0.0f;
-  float engineShown_ = 0.0f;
-  float doorShown_ = 0.0f;
+  RouteTaps taps_;
   int served_ = 0;
 };
 
