@@ -69,23 +69,7 @@ bool Autopilot::FindBus() {
   bridge_ = bl::GameObject::FindObjectOfType<VehicleStandardInput>();
   if (!bridge_ || !bridge_->target) return false;
   body_ = bridge_->GetComponent<bl::Rigidbody>();
-  const bl::VehicleTuning& t = bridge_->target->tuning();
-  // The bus turns about the middle of its rear wheels (of both axles of a tandem).
-  float front = 0.0f, rearSum = 0.0f;
-  int rearCount = 0;
-  for (const bl::WheelSpec& w : t.wheels) {
-    if (w.front) {
-      front = w.connection.z;
-    } else {
-      rearSum += w.connection.z;
-      ++rearCount;
-    }
-  }
-  rearAxle_ = rearCount ? rearSum / static_cast<float>(rearCount) : 0.0f;
-  wheelbase_ = front - rearAxle_;
-  halfLength_ = t.chassisHalfExtents.z;
-  maxSteer_ = t.maxSteerAngle;
-  steerFalloff_ = t.steerFalloffSpeed;
+  bus_ = BusGeometry::Of(bridge_->target->tuning());
   s_ = route_->Locate(bridge_->transform().position(), s_);
   return true;
 }
@@ -112,7 +96,7 @@ float Autopilot::YieldLimit(float v) const {
   float limit = kCruise;
   for (const AutopilotRoute::Junction& j : route_->junctions()) {
     // Once the bus's nose is in the junction it clears it.
-    const float line = j.at - j.half - 2.5f - halfLength_;
+    const float line = j.at - j.half - 2.5f - bus_.halfLength;
     if (s_ > line + 0.5f || s_ < line - 60.0f) continue;
     bool clear = true;
     for (bl::AIDriver* car : traffic_) {
@@ -123,7 +107,7 @@ float Autopilot::YieldLimit(float v) const {
       const auto* rb = car->GetComponent<bl::Rigidbody>();
       const glm::vec2 cv = rb ? Flat(rb->velocity()) : glm::vec2(0.0f);
       // Would the bus, at its pace, still be in the junction when the car gets there?
-      const float busTime = (j.at + j.half + halfLength_ - s_) / std::max(v, 3.0f);
+      const float busTime = (j.at + j.half + bus_.halfLength - s_) / std::max(v, 3.0f);
       const float carSpeed = std::max(glm::length(cv), 0.1f);
       const bool coming = glm::dot(cv, toCentre) > 0.0f && dist / carSpeed < busTime + 2.0f;
       if (dist < j.half + 3.0f || (dist < kYieldRadius && coming)) clear = false;
@@ -135,7 +119,8 @@ float Autopilot::YieldLimit(float v) const {
 
 float Autopilot::ObstacleLimit() const {
   const bl::Transform& t = bridge_->transform();
-  const glm::vec3 nose = t.position() + t.forward() * (halfLength_ + 0.3f) + glm::vec3(0, 0.6f, 0);
+  const glm::vec3 nose =
+      t.position() + t.forward() * (bus_.halfLength + 0.3f) + glm::vec3(0, 0.6f, 0);
   bl::RaycastHit hit;
   if (!bl::Physics::Raycast(nose, t.forward(), hit, 30.0f)) return kCruise;
   if (!hit.collider || !hit.collider->gameObject().GetComponentInParent<bl::AIDriver>())
@@ -148,7 +133,7 @@ float Autopilot::CrossingLimit() const {
   for (const LevelCrossing* c : crossings_) {
     if (!c->closed() || c->street != route_->street().name) continue;
     // The nose stops a few metres short of the near gate.
-    const float line = c->at - 6.0f - halfLength_;
+    const float line = c->at - 6.0f - bus_.halfLength;
     if (s_ > line + 0.5f) continue;
     limit = std::min(limit, std::sqrt(2.0f * kDecel * std::max(0.0f, line - s_)));
   }
@@ -159,14 +144,14 @@ void Autopilot::Steer(float v, float offsetAhead) {
   const bl::Transform& t = bridge_->transform();
   const float lookAhead = std::clamp(5.0f + 0.7f * v, 6.0f, 16.0f);
   const glm::vec3 aim = route_->PointAt(s_ + lookAhead, offsetAhead);
-  const glm::vec3 rear = t.position() + t.forward() * rearAxle_;
+  const glm::vec3 rear = t.position() + t.forward() * bus_.rearAxle;
   const glm::vec2 d = Flat(aim - rear);
   const glm::vec2 fwd = glm::normalize(Flat(t.forward()));
   const glm::vec2 right{fwd.y, -fwd.x};
   const float lat = glm::dot(d, right), lon = glm::dot(d, fwd);
   const float curvature = 2.0f * lat / std::max(1.0f, lat * lat + lon * lon);
-  const float angle = glm::degrees(std::atan(curvature * wheelbase_));
-  const float lock = maxSteer_ * steerFalloff_ / (steerFalloff_ + std::abs(v));
+  const float angle = glm::degrees(std::atan(curvature * bus_.wheelbase));
+  const float lock = bus_.maxSteer * bus_.steerFalloff / (bus_.steerFalloff + std::abs(v));
   bridge_->SetSteerInput(std::clamp(angle / lock, -1.0f, 1.0f));
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/autopilot/AutopilotRoute.h"
+#include "content/autopilot/BusGeometry.h"
 #include "content/autopilot/RouteTaps.h"
 #include "platform/core/Behaviour.h"
 
@@ -61,11 +62,7 @@ class Autopilot : public bl::Behaviour {
   std::vector<bl::AIDriver*> traffic_;
   std::vector<LevelCrossing*> crossings_;
   const levelfile::Stop* next_ = nullptr;  // the intermediate stop to serve next
-  float wheelbase_ = 6.0f;
-  float rearAxle_ = -2.5f;
-  float halfLength_ = 6.0f;
-  float maxSteer_ = 35.0f;
-  float steerFalloff_ = 12.0f;
+  BusGeometry bus_;
   float s_ = 0.0f;
   float target_ = 0.0f;
   RouteTaps taps_;

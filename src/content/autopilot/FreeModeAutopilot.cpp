@@ -86,22 +86,7 @@ bool FreeModeAutopilot::FindBus() {
   bridge_ = bl::GameObject::FindObjectOfType<VehicleStandardInput>();
   if (!bridge_ || !bridge_->target) return false;
   body_ = bridge_->GetComponent<bl::Rigidbody>();
-  const bl::VehicleTuning& t = bridge_->target->tuning();
-  float front = 0.0f, rearSum = 0.0f;
-  int rearCount = 0;
-  for (const bl::WheelSpec& w : t.wheels) {
-    if (w.front) {
-      front = w.connection.z;
-    } else {
-      rearSum += w.connection.z;
-      ++rearCount;
-    }
-  }
-  rearAxle_ = rearCount ? rearSum / static_cast<float>(rearCount) : 0.0f;
-  wheelbase_ = front - rearAxle_;
-  halfLength_ = t.chassisHalfExtents.z;
-  maxSteer_ = t.maxSteerAngle;
-  steerFalloff_ = t.steerFalloffSpeed;
+  bus_ = BusGeometry::Of(bridge_->target->tuning());
   return true;
 }
 
@@ -166,7 +151,7 @@ float FreeModeAutopilot::BendLimitAhead(float d) const {
 float FreeModeAutopilot::YieldLimit(float v) const {
   float limit = kCruise;
   for (const Junction& j : junctions_) {
-    const float toLine = Ahead(s_, j.at - j.half - 2.5f - halfLength_);
+    const float toLine = Ahead(s_, j.at - j.half - 2.5f - bus_.halfLength);
     if (toLine > 60.0f) continue;  // behind, or far ahead
     const glm::vec2 along = loop_.At(Wrap(j.at)).position - loop_.At(Wrap(j.at - 1.0f)).position;
     bool clear = true;
@@ -180,7 +165,7 @@ float FreeModeAutopilot::YieldLimit(float v) const {
       // Cars on this loop going our way are handled by keeping distance.
       if (glm::dot(cv, along) > 0.7f * glm::length(cv) * glm::length(along)) continue;
       const float busTime =
-          (toLine + 2.0f * j.half + 2.5f + 2.0f * halfLength_) / std::max(v, 3.0f);
+          (toLine + 2.0f * j.half + 2.5f + 2.0f * bus_.halfLength) / std::max(v, 3.0f);
       const float carSpeed = std::max(glm::length(cv), 0.1f);
       const bool coming = glm::dot(cv, toCentre) > 0.0f && dist / carSpeed < busTime + 2.0f;
       if (dist < j.half + 3.0f || (dist < kYieldRadius && coming)) clear = false;
@@ -192,7 +177,8 @@ float FreeModeAutopilot::YieldLimit(float v) const {
 
 float FreeModeAutopilot::ObstacleLimit() const {
   const bl::Transform& t = bridge_->transform();
-  const glm::vec3 nose = t.position() + t.forward() * (halfLength_ + 0.3f) + glm::vec3(0, 0.6f, 0);
+  const glm::vec3 nose =
+      t.position() + t.forward() * (bus_.halfLength + 0.3f) + glm::vec3(0, 0.6f, 0);
   bl::RaycastHit hit;
   if (!bl::Physics::Raycast(nose, t.forward(), hit, 30.0f)) return kCruise;
   if (!hit.collider || !hit.collider->gameObject().GetComponentInParent<bl::AIDriver>())
@@ -231,14 +217,14 @@ void FreeModeAutopilot::Steer(float v) {
   const bl::Transform& t = bridge_->transform();
   const float lookAhead = std::clamp(5.0f + 0.7f * v, 6.0f, 16.0f);
   const glm::vec3 aim = loop_.Point(Wrap(s_ + lookAhead), OffsetAt(s_ + lookAhead));
-  const glm::vec3 rear = t.position() + t.forward() * rearAxle_;
+  const glm::vec3 rear = t.position() + t.forward() * bus_.rearAxle;
   const glm::vec2 d = Flat(aim - rear);
   const glm::vec2 fwd = glm::normalize(Flat(t.forward()));
   const glm::vec2 right{fwd.y, -fwd.x};
   const float lat = glm::dot(d, right), lon = glm::dot(d, fwd);
   const float curvature = 2.0f * lat / std::max(1.0f, lat * lat + lon * lon);
-  const float angle = glm::degrees(std::atan(curvature * wheelbase_));
-  const float lock = maxSteer_ * steerFalloff_ / (steerFalloff_ + std::abs(v));
+  const float angle = glm::degrees(std::atan(curvature * bus_.wheelbase));
+  const float lock = bus_.maxSteer * bus_.steerFalloff / (bus_.steerFalloff + std::abs(v));
   bridge_->SetSteerInput(std::clamp(angle / lock, -1.0f, 1.0f));
 }
 

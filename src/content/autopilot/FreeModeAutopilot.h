@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "content/autopilot/BusGeometry.h"
 #include "content/autopilot/RouteTaps.h"
 #include "content/levelfile/LevelFile.h"
 #include "platform/core/Behaviour.h"
@@ -72,11 +73,7 @@ class FreeModeAutopilot : public bl::Behaviour {
   std::vector<bl::AIDriver*> traffic_;
   VehicleStandardInput* bridge_ = nullptr;
   bl::Rigidbody* body_ = nullptr;
-  float wheelbase_ = 6.0f;
-  float rearAxle_ = -2.5f;
-  float halfLength_ = 6.0f;
-  float maxSteer_ = 35.0f;
-  float steerFalloff_ = 12.0f;
+  BusGeometry bus_;
   RouteTaps taps_;
   int served_ = 0;
 };
