@@ -57,10 +57,12 @@ struct CareerLevel {
   std::string objective;
 };
 
-bool ReadCareerLevel(int level, bool fromFile, CareerLevel& out) {
+bool ReadCareerLevel(int level, LevelCast cast, bool fromFile, CareerLevel& out) {
   if (!fromFile) {
-    bl::LogInfo(SceneName(level) + ": no level file " + levelfile::LevelFiles::CareerFile(level) +
-                " yet; the placeholder street stands in for it");
+    // A stage is on the placeholder street by design; only a shipped level lacks its file.
+    if (cast == LevelCast::Shipped)
+      bl::LogInfo(SceneName(level) + ": no level file " + levelfile::LevelFiles::CareerFile(level) +
+                  " yet; the placeholder street stands in for it");
     out.objective =
         "This route is still being built. Drive along the street to the finish "
         "arch before the time runs out.";
@@ -110,7 +112,7 @@ void Register(LevelCast cast) {
 bool BuildCareerScene(int level, LevelCast cast, bool fromFile) {
   // 1. The level's file, checked before anything is made (or the placeholder).
   CareerLevel what;
-  if (!ReadCareerLevel(level, fromFile, what)) return false;
+  if (!ReadCareerLevel(level, cast, fromFile, what)) return false;
 
   // 2. The controller; it makes the world from the template "Level" + N when it starts.
   GameplayScript& controller = AddGameplayController(what.seconds);
