@@ -25,7 +25,7 @@ TEST_F(DestructionLevelFiles, TheTenShippedFilesReadAndRampUp) {
   float lastSpeed = 0.0f;
   size_t lastPublic = 0;
   for (int n = 1; n <= destruction::kLevelCount; ++n) {
-    const destruction::LevelSpec& l = (*table)[static_cast<size_t>(n - 1)];
+    const destruction::LevelPlan& l = (*table)[static_cast<size_t>(n - 1)];
     EXPECT_EQ(static_cast<int>(l.targetLanes.size()), destruction::TargetsOf(n)) << n;
     EXPECT_GE(l.speed, lastSpeed) << "level " << n << " is no slower";
     EXPECT_GE(l.publicCars.size(), lastPublic) << "level " << n << " has no fewer public cars";

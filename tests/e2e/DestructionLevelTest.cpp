@@ -25,7 +25,7 @@ using bl::GameObject;
 class DestructionRun : public CareerFixture {
  protected:
   // Level n as its file has it.
-  const destruction::LevelSpec& Spec(int n) {
+  const destruction::LevelPlan& Plan(int n) {
     std::string why;
     if (!table_) table_ = destruction::LoadLevels(&why);
     EXPECT_NE(table_, nullptr) << why;
@@ -43,7 +43,7 @@ class DestructionRun : public CareerFixture {
   }
   bool Ended() { return Active("GameCompleteDialog") || Active("GameFailDialog"); }
   float RunToEnd(int level) {
-    return RunUntil([&] { return Ended(); }, Spec(level).seconds + 10.0f);
+    return RunUntil([&] { return Ended(); }, Plan(level).seconds + 10.0f);
   }
   std::string Count() { return Obj("CountText").GetComponent<bl::ui::Text>()->text; }
   GameObject& Target(int i) { return Obj(LevelPath() + "/Target:" + std::to_string(i)); }
@@ -84,7 +84,7 @@ TEST_P(EveryLevel, TheAutopilotCatchesEveryGetawayCarAndCompletesIt) {
         if (atEnd.empty() && Controller().endUnderway()) atEnd = Road();
         return Ended();
       },
-      Spec(level).seconds + 10.0f);
+      Plan(level).seconds + 10.0f);
   ASSERT_GT(took, 0.0f) << "level " << level << " did not end";
   EXPECT_TRUE(Active("GameCompleteDialog")) << "level " << level << " ended in a fail:\n" << atEnd;
   const int need = destruction::TargetsOf(level);

@@ -11,10 +11,10 @@ namespace destruction {
 
 using Place = levelfile::DestructionPlace;
 using PublicCar = levelfile::DestructionPublicCar;
-using LevelSpec = levelfile::DestructionLevel;
+using LevelPlan = levelfile::DestructionLevel;
 
 inline constexpr int kLevelCount = 10;
-using LevelTable = std::array<LevelSpec, kLevelCount>;
+using LevelTable = std::array<LevelPlan, kLevelCount>;
 
 // How many target cars level n (1..10) catches: the gameplay controller's count for it.
 int TargetsOf(int n);

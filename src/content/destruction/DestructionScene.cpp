@@ -66,7 +66,7 @@ int StoredLevel() {
   return bl::SettingsStore::GetInt(keys::CurrentLevelKey(kMode), keys::CurrentLevelDefault);
 }
 
-std::string Objective(const LevelSpec& s, int level) {
+std::string Objective(const LevelPlan& s, int level) {
   const int targets = static_cast<int>(s.targetLanes.size());
   return "Level " + std::to_string(level) + ", " + s.name + ": stop " + std::to_string(targets) +
          (targets == 1 ? " getaway car" : " getaway cars") +
@@ -88,7 +88,7 @@ bool BuildDestructionScene() {
   // The countdown and objective of the level about to be played (the controller picks the
   // level object itself when it starts).
   const int stored = std::clamp(StoredLevel(), 1, kLevelCount);
-  const LevelSpec& now = (*table)[static_cast<size_t>(stored - 1)];
+  const LevelPlan& now = (*table)[static_cast<size_t>(stored - 1)];
 
   // 1. The controller.
   GameplayScript& controller = scenes::AddGameplayController(now.seconds);

@@ -102,13 +102,13 @@ void Row(float from, float to, float step, F&& fn) {
   for (float x = from; x <= to; x += step) fn(x, i++);
 }
 
-void PlaceOf(const LevelSpec& spec, const RoadLayout& road, GameObject* level, Look look) {
+void PlaceOf(const LevelPlan& plan, const RoadLayout& road, GameObject* level, Look look) {
   GameObject* g = GameObject::Create("Scenery", level);
   const float far = road.farEdge();
-  switch (spec.place) {
+  switch (plan.place) {
     case Place::TownStreet:
     case Place::OldTown: {
-      const bool old = spec.place == Place::OldTown;
+      const bool old = plan.place == Place::OldTown;
       Shape("Pavement", g, BuiltinMesh::Box, {0, 0.1f, far + 3.0f}, {300, 0.2f, 5.0f}, kKerb);
       Row(-120, 120, 14, [&](float x, int i) {
         const float h =
@@ -134,7 +134,7 @@ void PlaceOf(const LevelSpec& spec, const RoadLayout& road, GameObject* level, L
     case Place::CountryRoad:
     case Place::SnowPass:
     case Place::Motorway: {
-      const glm::vec4 leaves = spec.place == Place::SnowPass ? glm::vec4(0.20f, 0.38f, 0.26f, 1)
+      const glm::vec4 leaves = plan.place == Place::SnowPass ? glm::vec4(0.20f, 0.38f, 0.26f, 1)
                                                              : glm::vec4(0.20f, 0.50f, 0.20f, 1);
       Row(-130, 130, 11, [&](float x, int i) {
         Tree(g,
@@ -142,12 +142,12 @@ void PlaceOf(const LevelSpec& spec, const RoadLayout& road, GameObject* level, L
               far + 8.0f + 4.0f * static_cast<float>(i % 2)},
              3.5f + static_cast<float>(i % 3), leaves);
       });
-      if (spec.place == Place::CountryRoad) {
+      if (plan.place == Place::CountryRoad) {
         Row(-100, 100, 25, [&](float x, int) {
           Shape("Hay", g, BuiltinMesh::Cylinder, {x, 0.8f, far + 24}, {1.6f, 1.6f, 1.6f},
                 look.accent, {90, 0, 0});
         });
-      } else if (spec.place == Place::SnowPass) {
+      } else if (plan.place == Place::SnowPass) {
         Shape("Mountain", g, BuiltinMesh::Sphere, {-20, -10, far + 70}, {140, 70, 60},
               {0.85f, 0.88f, 0.93f, 1});
       } else {
@@ -239,11 +239,11 @@ void PlaceOf(const LevelSpec& spec, const RoadLayout& road, GameObject* level, L
 
 }  // namespace
 
-void BuildScenery(const LevelSpec& spec, const RoadLayout& road, GameObject* level) {
-  const Look look = LookOf(spec.place);
+void BuildScenery(const LevelPlan& plan, const RoadLayout& road, GameObject* level) {
+  const Look look = LookOf(plan.place);
   Ground(level, look.ground);
   Road(road, level);
-  PlaceOf(spec, road, level, look);
+  PlaceOf(plan, road, level, look);
 }
 
 }  // namespace destruction

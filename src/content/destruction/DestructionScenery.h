@@ -13,6 +13,6 @@ struct RoadLayout;
 // kerbs, and what makes the place itself: houses, fields, a river under a bridge deck, a
 // tunnel the cars come out of, quays, works, dunes, snow, old walls, gantries. Only the
 // ground and the lay-by's barriers are solid.
-void BuildScenery(const LevelSpec& spec, const RoadLayout& road, bl::GameObject* level);
+void BuildScenery(const LevelPlan& plan, const RoadLayout& road, bl::GameObject* level);
 
 }  // namespace destruction

@@ -116,31 +116,31 @@ GameObject* BuildGantry(GameObject* parent) {
   return lights;
 }
 
-BuiltLevel BuildLevel(int n, const LevelSpec& spec, GameObject* levels,
+BuiltLevel BuildLevel(int n, const LevelPlan& plan, GameObject* levels,
                       GameplayScript& controller) {
   BuiltLevel out;
   RoadLayout road;
-  road.lanes = spec.lanes;
+  road.lanes = plan.lanes;
   out.level = GameObject::Create("DLevel" + std::to_string(n), levels);
 
   out.targets = GameObject::Create("TargetCars", out.level);
-  for (size_t i = 0; i < spec.targetLanes.size(); ++i) {
-    const glm::vec3 start{RoadLayout::kStartX, 0.0f, road.laneZ(spec.targetLanes[i])};
+  for (size_t i = 0; i < plan.targetLanes.size(); ++i) {
+    const glm::vec3 start{RoadLayout::kStartX, 0.0f, road.laneZ(plan.targetLanes[i])};
     BuildCar(CarKind::Target, "Target:" + std::to_string(i), out.targets, start, RoadLayout::kEndX,
-             spec.speed, 0);
+             plan.speed, 0);
   }
   GameObject* publicCars = GameObject::Create("PublicCars", out.level);
   auto& traffic = publicCars->AddComponent<PublicTraffic>();
   traffic.controller = &controller;
-  for (size_t j = 0; j < spec.publicCars.size(); ++j) {
-    const PublicCar& p = spec.publicCars[j];
+  for (size_t j = 0; j < plan.publicCars.size(); ++j) {
+    const PublicCar& p = plan.publicCars[j];
     const glm::vec3 start{RoadLayout::kStartX + p.ahead, 0.0f, road.laneZ(p.lane)};
     GameObject* car = BuildCar(CarKind::Public, "Public:" + std::to_string(j), publicCars, start,
-                               RoadLayout::kEndX, spec.speed, static_cast<int>(j + n));
+                               RoadLayout::kEndX, plan.speed, static_cast<int>(j + n));
     traffic.cars.push_back({car, p.afterTarget, p.delay});
   }
 
-  BuildScenery(spec, road, out.level);
+  BuildScenery(plan, road, out.level);
   GameObject* roadblock = GameObject::Create("Roadblock", out.level);
   GameObject* flash = nullptr;
   out.hurdle = BuildHurdle(road, roadblock, flash);

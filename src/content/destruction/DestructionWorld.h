@@ -26,7 +26,7 @@ struct BuiltLevel {
 // are the controller's killCollider: the first strike on the hurdle knocks them out.
 bl::GameObject* BuildGantry(bl::GameObject* parent);
 
-BuiltLevel BuildLevel(int n, const LevelSpec& spec, bl::GameObject* levels,
+BuiltLevel BuildLevel(int n, const LevelPlan& plan, bl::GameObject* levels,
                       GameplayScript& controller);
 
 }  // namespace destruction

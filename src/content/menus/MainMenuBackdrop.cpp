@@ -83,22 +83,22 @@ bl::Transform* Mount(const std::string& name, glm::vec3 at, glm::vec3 lookAt) {
 }  // namespace
 
 GameObject* BuildParkedBus(int model, GameObject* parent) {
-  const bus::BusModelSpec& spec = bus::BusModel(model);
+  const bus::BusModelSpec& kind = bus::BusModel(model);
   GameObject* bus = GameObject::Create("ParkedBus:" + std::to_string(model), parent);
   const float w = 2.0f * bus::BusModelSpec::kHalfWidth;
   const float hgt = bus::BusModelSpec::kHeight;
   const float base = -bus::BusModelSpec::kFloorDrop;
-  const float len = spec.length;
-  Shape("Body", bus, BuiltinMesh::Box, {0, base + hgt * 0.5f, 0}, {w, hgt, len}, spec.body);
+  const float len = kind.length;
+  Shape("Body", bus, BuiltinMesh::Box, {0, base + hgt * 0.5f, 0}, {w, hgt, len}, kind.body);
   Shape("Roof", bus, BuiltinMesh::Box, {0, base + hgt + 0.05f, 0}, {w - 0.1f, 0.1f, len - 0.2f},
-        spec.roof);
+        kind.roof);
   Shape("Stripe", bus, BuiltinMesh::Box, {0, base + 0.9f, 0}, {w + 0.04f, 0.3f, len + 0.02f},
-        spec.stripe);
+        kind.stripe);
   Shape("Windows", bus, BuiltinMesh::Box, {0, base + hgt * 0.66f, -0.3f},
         {w + 0.03f, 1.0f, len - 2.4f}, kGlass);
   Shape("Windscreen", bus, BuiltinMesh::Box, {0, base + hgt * 0.6f, len * 0.5f},
         {w - 0.3f, 1.5f, 0.06f}, kGlass);
-  const float axles[] = {spec.frontAxle, spec.rearAxle};
+  const float axles[] = {kind.frontAxle, kind.rearAxle};
   for (float z : axles)
     for (float x : {-1.05f, 1.05f})
       Shape("Wheel", bus, BuiltinMesh::Cylinder, {x, -0.6f, z}, {1.1f, 0.3f, 1.1f}, kTyre,
