@@ -90,9 +90,10 @@ LevelStopHud BuildLevelStopHud(GameObject* hud) {
   gate.gameObject().SetActive(false);
   out.openGateButton = &gate.gameObject();
 
-  // Beside the countdown.
+  // Under the level board, above the speedometer: beside the countdown it ran into the corner
+  // buttons on a 16:9 screen.
   auto& badge =
-      MakeImage("cha", hud, {0.5f, 1.0f}, {430.0f, -80.0f}, {380.0f, 110.0f}, kHudBoard, "panel");
+      MakeImage("cha", hud, {0.0f, 1.0f}, {220.0f, -205.0f}, {380.0f, 100.0f}, kHudBoard, "panel");
   badge.raycastTarget = false;
   auto& icon = MakeImage("Icon", &badge.gameObject(), {0.0f, 0.5f}, {60.0f, 0.0f}, {70.0f, 70.0f},
                          kGo, "passenger");
