@@ -90,10 +90,10 @@ LevelStopHud BuildLevelStopHud(GameObject* hud) {
   gate.gameObject().SetActive(false);
   out.openGateButton = &gate.gameObject();
 
-  // Under the level board, above the speedometer: beside the countdown it ran into the corner
-  // buttons on a 16:9 screen.
+  // Under the countdown, above the guide: beside the countdown it ran into the corner buttons on a
+  // 16:9 screen, and the free map's corner view takes the top left.
   auto& badge =
-      MakeImage("cha", hud, {0.0f, 1.0f}, {220.0f, -205.0f}, {380.0f, 100.0f}, kHudBoard, "panel");
+      MakeImage("cha", hud, {0.5f, 1.0f}, {0.0f, -205.0f}, {380.0f, 100.0f}, kHudBoard, "panel");
   badge.raycastTarget = false;
   auto& icon = MakeImage("Icon", &badge.gameObject(), {0.0f, 0.5f}, {60.0f, 0.0f}, {70.0f, 70.0f},
                          kGo, "passenger");
