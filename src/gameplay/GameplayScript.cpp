@@ -243,7 +243,9 @@ void GameplayScript::HideGameButtons() {
 
 void GameplayScript::ShowGameButtons() {
   for (GameObject* b : GameButtons) gameplay::SetActiveIfThere(b, true);
-  if (!IsMode(curentMode, GameMode::Career)) return;
+  // Destruction drives a bus with the same steering controls: showing all three there put the
+  // wheel on top of the buttons. Balloon's controls are not steering ones.
+  if (!IsMode(curentMode, GameMode::Career) && !IsMode(curentMode, GameMode::Destruction)) return;
   auto hide = [&](size_t i) {
     if (i < GameButtons.size()) gameplay::SetActiveIfThere(GameButtons[i], false);
   };

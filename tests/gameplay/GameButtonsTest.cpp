@@ -13,7 +13,7 @@ struct Scheme {
 
 class ShowGameButtons : public LevelFixture, public testing::WithParamInterface<Scheme> {};
 
-TEST_P(ShowGameButtons, ShowsTheSchemeInCareerModeAndEverythingElsewhere) {
+TEST_P(ShowGameButtons, ShowsTheSchemeWhereABusIsDrivenAndEverythingElsewhere) {
   std::vector<bl::GameObject*> buttons;
   GameplayScript* controller = nullptr;
   Load("Buttons", [&](bl::Scene&) {
@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ShowGameButtons,
                          testing::Values(Scheme{1, std::nullopt, "11011"}, Scheme{1, 1, "11011"},
                                          Scheme{1, 2, "00111"}, Scheme{1, 3, "00011"},
                                          Scheme{1, 0, "11111"}, Scheme{1, 9, "11111"},
-                                         Scheme{2, 1, "11111"}, Scheme{2, 2, "11111"},
-                                         Scheme{2, 3, "11111"}, Scheme{3, 2, "11111"},
+                                         Scheme{2, 1, "11011"}, Scheme{2, 2, "00111"},
+                                         Scheme{2, 3, "00011"}, Scheme{3, 2, "11111"},
                                          Scheme{3, 3, "11111"}));
 
 using ShowGameButtonsEdge = LevelFixture;

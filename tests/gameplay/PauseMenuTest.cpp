@@ -190,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SchemeOptions,
                                          Option{"SteeringOptionClicked", 2, 0, "010", "001"},
                                          Option{"TiltOptionClicked", 3, 1, "001", "000"}));
 
-TEST_F(PauseMenu, TiltResumedOutsideCareerModeShowsEveryControl) {
+// Destruction drives a bus too: the scheme holds there, or the wheel lies over the buttons.
+TEST_F(PauseMenu, TiltResumedInDestructionModeShowsNoSteeringControl) {
   ModeScene scene;
   StoreLevel(2, 1);
   Load("DestructionLevels", [&](bl::Scene&) { BuildDestruction(scene); });
@@ -201,7 +202,13 @@ TEST_F(PauseMenu, TiltResumedOutsideCareerModeShowsEveryControl) {
   Tap("TiltOptionClicked");
   EXPECT_EQ(Steering(), "000");
   Tap("ResumeButtonClicked");
-  EXPECT_EQ(Steering(), "111");
+  EXPECT_EQ(Steering(), "000");
+  Step(60);  // the dialog slides away
+  Tap("PauseButtonClicked");
+  Step(1);
+  Tap("SteeringOptionClicked");
+  Tap("ResumeButtonClicked");
+  EXPECT_EQ(Steering(), "001");
 }
 
 }  // namespace
