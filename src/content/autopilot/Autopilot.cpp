@@ -6,6 +6,7 @@
 #include "content/autopilot/BalloonAutopilot.h"
 #include "content/autopilot/DestructionAutopilot.h"
 #include "content/autopilot/FreeModeAutopilot.h"
+#include "content/autopilot/RouteDriving.h"
 #include "content/levelfile/LevelFiles.h"
 #include "controls/VehicleStandardInput.h"
 #include "gameplay/FreeModeScript.h"
@@ -31,16 +32,8 @@ BL_STATIC_FIELD(bool, Autopilot::wanted, false)
 
 namespace {
 
-// Below this the bus counts as standing.
-constexpr float kStanding = 0.5f;
-// Traffic this close to a junction's middle, heading for it, is given way to.
-constexpr float kYieldRadius = 32.0f;
 // How far the bus drives on past the finish line before stopping.
 constexpr float kRunOut = 30.0f;
-
-glm::vec2 Flat(glm::vec3 v) {
-  return {v.x, v.z};
-}
 
 }  // namespace
 
@@ -98,34 +91,12 @@ float Autopilot::YieldLimit(float v) const {
     // Once the bus's nose is in the junction it clears it.
     const float line = j.at - j.half - 2.5f - bus_.halfLength;
     if (s_ > line + 0.5f || s_ < line - 60.0f) continue;
-    bool clear = true;
-    for (bl::AIDriver* car : traffic_) {
-      if (!car->gameObject().activeInHierarchy()) continue;
-      const glm::vec2 p = Flat(car->transform().position());
-      const glm::vec2 toCentre = Flat(j.centre) - p;
-      const float dist = glm::length(toCentre);
-      const auto* rb = car->GetComponent<bl::Rigidbody>();
-      const glm::vec2 cv = rb ? Flat(rb->velocity()) : glm::vec2(0.0f);
-      // Would the bus, at its pace, still be in the junction when the car gets there?
-      const float busTime = (j.at + j.half + bus_.halfLength - s_) / std::max(v, 3.0f);
-      const float carSpeed = std::max(glm::length(cv), 0.1f);
-      const bool coming = glm::dot(cv, toCentre) > 0.0f && dist / carSpeed < busTime + 2.0f;
-      if (dist < j.half + 3.0f || (dist < kYieldRadius && coming)) clear = false;
-    }
+    // Would the bus, at its pace, still be in the junction when a car gets there?
+    const float busTime = (j.at + j.half + bus_.halfLength - s_) / std::max(v, 3.0f);
+    const bool clear = JunctionClear(traffic_, j.centre, j.half, busTime);
     if (!clear) limit = std::min(limit, std::sqrt(2.0f * kDecel * std::max(0.0f, line - s_)));
   }
   return limit;
-}
-
-float Autopilot::ObstacleLimit() const {
-  const bl::Transform& t = bridge_->transform();
-  const glm::vec3 nose =
-      t.position() + t.forward() * (bus_.halfLength + 0.3f) + glm::vec3(0, 0.6f, 0);
-  bl::RaycastHit hit;
-  if (!bl::Physics::Raycast(nose, t.forward(), hit, 30.0f)) return kCruise;
-  if (!hit.collider || !hit.collider->gameObject().GetComponentInParent<bl::AIDriver>())
-    return kCruise;
-  return std::sqrt(2.0f * kDecel * std::max(0.0f, hit.distance - 7.0f));
 }
 
 float Autopilot::CrossingLimit() const {
@@ -140,54 +111,20 @@ float Autopilot::CrossingLimit() const {
   return limit;
 }
 
-void Autopilot::Steer(float v, float offsetAhead) {
-  const bl::Transform& t = bridge_->transform();
-  const float lookAhead = std::clamp(5.0f + 0.7f * v, 6.0f, 16.0f);
-  const glm::vec3 aim = route_->PointAt(s_ + lookAhead, offsetAhead);
-  const glm::vec3 rear = t.position() + t.forward() * bus_.rearAxle;
-  const glm::vec2 d = Flat(aim - rear);
-  const glm::vec2 fwd = glm::normalize(Flat(t.forward()));
-  const glm::vec2 right{fwd.y, -fwd.x};
-  const float lat = glm::dot(d, right), lon = glm::dot(d, fwd);
-  const float curvature = 2.0f * lat / std::max(1.0f, lat * lat + lon * lon);
-  const float angle = glm::degrees(std::atan(curvature * bus_.wheelbase));
-  const float lock = bus_.maxSteer * bus_.steerFalloff / (bus_.steerFalloff + std::abs(v));
-  bridge_->SetSteerInput(std::clamp(angle / lock, -1.0f, 1.0f));
-}
-
-void Autopilot::Pedal(float value, bool hold) {
-  bridge_->SetBrakeInput(hold ? 1.0f : 0.0f);
-  if (value > 0.0f)
-    bridge_->SetRaceInputdown(std::min(value, 1.0f));
-  else if (value < 0.0f)
-    bridge_->SetReverseInputdown(std::min(-value, 1.0f));
-  else
-    bridge_->SetRaceInputup(0.0f);
-}
-
 void Autopilot::DriveStep(float v) {
   bool pending = false, finalPending = false;
   const float goal = Goal(pending, finalPending);
   s_ = route_->Locate(bridge_->transform().position(), s_);
 
-  target_ = std::min(
-      {route_->LimitAhead(s_, kDecel, kCruise), YieldLimit(v), ObstacleLimit(), CrossingLimit()});
+  target_ = std::min({route_->LimitAhead(s_, kDecel, kCruise), YieldLimit(v),
+                      CarAheadLimit(*bridge_, bus_, kCruise, kDecel), CrossingLimit()});
   target_ = std::min(target_, std::sqrt(2.0f * kDecel * std::max(0.0f, goal - s_ - 0.2f)));
-  const float lookAhead = std::clamp(5.0f + 0.7f * v, 6.0f, 16.0f);
-  Steer(v, route_->OffsetAt(s_ + lookAhead, pending ? next_ : nullptr, finalPending));
-
-  if (target_ < 0.3f && v < kStanding) {
-    Pedal(0.0f, true);
-    return;
-  }
-  const float err = target_ - v;
-  if (err > 0.0f)
-    Pedal(0.3f + 0.35f * err, false);
-  else if (err < -0.4f && v > kStanding)
-    // The reverse pedal brakes while the bus rolls; at a standstill it would back up.
-    Pedal(-(0.1f + 0.3f * -err), false);
-  else
-    Pedal(0.0f, false);
+  const float ahead = AimDistance(v);
+  SteerToward(*bridge_, bus_,
+              route_->PointAt(s_ + ahead, route_->OffsetAt(s_ + ahead, pending ? next_ : nullptr,
+                                                           finalPending)),
+              v);
+  HoldSpeed(*bridge_, target_, v);
 }
 
 void Autopilot::FixedUpdate() {
@@ -197,13 +134,13 @@ void Autopilot::FixedUpdate() {
   }
   if (GameplayScript::isGameComplete) {
     phase_ = Phase::Done;
-    Pedal(0.0f, true);
+    Pedal(*bridge_, 0.0f, true);
     return;
   }
   // Locked in a bay: wait for the passengers and the doors.
   if (body_ && body_->isKinematic()) {
     phase_ = Phase::Parked;
-    Pedal(0.0f, false);
+    Pedal(*bridge_, 0.0f, false);
     bridge_->SetSteerInput(0.0f);
     return;
   }

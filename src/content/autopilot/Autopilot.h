@@ -50,11 +50,8 @@ class Autopilot : public bl::Behaviour {
   void DriveStep(float v);
   float Goal(bool& pending, bool& finalPending);
   float YieldLimit(float v) const;
-  float ObstacleLimit() const;
   // Stops short of a level crossing whose gates are down.
   float CrossingLimit() const;
-  void Steer(float v, float offsetAhead);
-  void Pedal(float value, bool hold);
 
   std::unique_ptr<AutopilotRoute> route_;
   VehicleStandardInput* bridge_ = nullptr;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "content/autopilot/RouteDriving.h"
 #include "content/freemode/FreeModeScene.h"
 #include "content/levelfile/LevelFileStops.h"
 #include "content/levelfile/LevelFiles.h"
@@ -24,16 +25,10 @@ namespace autopilot {
 
 namespace {
 
-constexpr float kStanding = 0.5f;
-constexpr float kYieldRadius = 32.0f;
 constexpr float kCornerGrip = 1.9f;
 constexpr float kBayInset = 0.3f;
 constexpr float kPullIn = 6.0f;
 constexpr float kPullOut = 24.0f;
-
-glm::vec2 Flat(glm::vec3 v) {
-  return {v.x, v.z};
-}
 
 float Smooth(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -154,36 +149,13 @@ float FreeModeAutopilot::YieldLimit(float v) const {
     const float toLine = Ahead(s_, j.at - j.half - 2.5f - bus_.halfLength);
     if (toLine > 60.0f) continue;  // behind, or far ahead
     const glm::vec2 along = loop_.At(Wrap(j.at)).position - loop_.At(Wrap(j.at - 1.0f)).position;
-    bool clear = true;
-    for (bl::AIDriver* car : traffic_) {
-      if (!car->gameObject().activeInHierarchy()) continue;
-      const glm::vec2 p = Flat(car->transform().position());
-      const glm::vec2 toCentre = Flat(j.centre) - p;
-      const float dist = glm::length(toCentre);
-      const auto* rb = car->GetComponent<bl::Rigidbody>();
-      const glm::vec2 cv = rb ? Flat(rb->velocity()) : glm::vec2(0.0f);
-      // Cars on this loop going our way are handled by keeping distance.
-      if (glm::dot(cv, along) > 0.7f * glm::length(cv) * glm::length(along)) continue;
-      const float busTime =
-          (toLine + 2.0f * j.half + 2.5f + 2.0f * bus_.halfLength) / std::max(v, 3.0f);
-      const float carSpeed = std::max(glm::length(cv), 0.1f);
-      const bool coming = glm::dot(cv, toCentre) > 0.0f && dist / carSpeed < busTime + 2.0f;
-      if (dist < j.half + 3.0f || (dist < kYieldRadius && coming)) clear = false;
-    }
+    const float busTime =
+        (toLine + 2.0f * j.half + 2.5f + 2.0f * bus_.halfLength) / std::max(v, 3.0f);
+    // Cars on this loop going our way are handled by keeping distance.
+    const bool clear = JunctionClear(traffic_, j.centre, j.half, busTime, &along);
     if (!clear) limit = std::min(limit, std::sqrt(2.0f * kDecel * std::max(0.0f, toLine - 0.5f)));
   }
   return limit;
-}
-
-float FreeModeAutopilot::ObstacleLimit() const {
-  const bl::Transform& t = bridge_->transform();
-  const glm::vec3 nose =
-      t.position() + t.forward() * (bus_.halfLength + 0.3f) + glm::vec3(0, 0.6f, 0);
-  bl::RaycastHit hit;
-  if (!bl::Physics::Raycast(nose, t.forward(), hit, 30.0f)) return kCruise;
-  if (!hit.collider || !hit.collider->gameObject().GetComponentInParent<bl::AIDriver>())
-    return kCruise;
-  return std::sqrt(2.0f * kDecel * std::max(0.0f, hit.distance - 7.0f));
 }
 
 float FreeModeAutopilot::BayLimit() const {
@@ -213,54 +185,21 @@ void FreeModeAutopilot::Update() {
   taps_.EngineAndDoor(*bridge_);
 }
 
-void FreeModeAutopilot::Steer(float v) {
-  const bl::Transform& t = bridge_->transform();
-  const float lookAhead = std::clamp(5.0f + 0.7f * v, 6.0f, 16.0f);
-  const glm::vec3 aim = loop_.Point(Wrap(s_ + lookAhead), OffsetAt(s_ + lookAhead));
-  const glm::vec3 rear = t.position() + t.forward() * bus_.rearAxle;
-  const glm::vec2 d = Flat(aim - rear);
-  const glm::vec2 fwd = glm::normalize(Flat(t.forward()));
-  const glm::vec2 right{fwd.y, -fwd.x};
-  const float lat = glm::dot(d, right), lon = glm::dot(d, fwd);
-  const float curvature = 2.0f * lat / std::max(1.0f, lat * lat + lon * lon);
-  const float angle = glm::degrees(std::atan(curvature * bus_.wheelbase));
-  const float lock = bus_.maxSteer * bus_.steerFalloff / (bus_.steerFalloff + std::abs(v));
-  bridge_->SetSteerInput(std::clamp(angle / lock, -1.0f, 1.0f));
-}
-
-void FreeModeAutopilot::Pedal(float value, bool hold) {
-  bridge_->SetBrakeInput(hold ? 1.0f : 0.0f);
-  if (value > 0.0f)
-    bridge_->SetRaceInputdown(std::min(value, 1.0f));
-  else if (value < 0.0f)
-    bridge_->SetReverseInputdown(std::min(-value, 1.0f));
-  else
-    bridge_->SetRaceInputup(0.0f);
-}
-
 void FreeModeAutopilot::DriveStep(float v) {
   RefreshBays();
   s_ = Locate(bridge_->transform().position(), s_);
-  target_ = std::min({BendLimitAhead(s_), YieldLimit(v), ObstacleLimit(), BayLimit()});
-  Steer(v);
-  if (target_ < 0.3f && v < kStanding) {
-    Pedal(0.0f, true);
-    return;
-  }
-  const float err = target_ - v;
-  if (err > 0.0f)
-    Pedal(0.3f + 0.35f * err, false);
-  else if (err < -0.4f && v > kStanding)
-    Pedal(-(0.1f + 0.3f * -err), false);
-  else
-    Pedal(0.0f, false);
+  target_ = std::min({BendLimitAhead(s_), YieldLimit(v),
+                      CarAheadLimit(*bridge_, bus_, kCruise, kDecel), BayLimit()});
+  const float ahead = AimDistance(v);
+  SteerToward(*bridge_, bus_, loop_.Point(Wrap(s_ + ahead), OffsetAt(s_ + ahead)), v);
+  HoldSpeed(*bridge_, target_, v);
 }
 
 void FreeModeAutopilot::FixedUpdate() {
   if (!FindBus() || !VehicleStandardInput::isneutral || !GameplayScript::isGameStarted) return;
   // Locked in a bay: wait for the passengers and the doors.
   if (body_ && body_->isKinematic()) {
-    Pedal(0.0f, false);
+    Pedal(*bridge_, 0.0f, false);
     bridge_->SetSteerInput(0.0f);
     return;
   }

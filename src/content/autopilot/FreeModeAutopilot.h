@@ -56,12 +56,9 @@ class FreeModeAutopilot : public bl::Behaviour {
   float OffsetAt(float d) const;
   float BendLimitAhead(float d) const;
   float YieldLimit(float v) const;
-  float ObstacleLimit() const;
   float BayLimit() const;
   void RefreshBays();
   void DriveStep(float v);
-  void Steer(float v);
-  void Pedal(float value, bool hold);
 
   levelfile::Street loop_;
   float lane_ = 0.0f;
