@@ -18,8 +18,10 @@
 #include "platform/audio/AssetPaths.h"
 #include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Analytics.h"
@@ -27,6 +29,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiAutomation.h"
+#include "platform/ui/UiRenderer.h"
 
 namespace {
 
@@ -136,8 +139,51 @@ void Views(benchmark::internal::Benchmark* b) {
       for (int s : {10, 60}) b->Args({size, size * 9 / 16, env, s});
 }
 
+// Where a drawn frame's time goes, each part timed in turn with the reference (the ratios add
+// up roughly; an empty frame is what every part pays anyway). Args: width, height,
+// environment, seconds, part: 0 the whole frame, 1 without the corner insets, 2 the scene
+// without the HUD, 3 the HUD alone, 4 an empty frame.
+void BM_FreeModeFrameParts(benchmark::State& state) {
+  bench::FrameGl* gl = bench::FrameGl::Ready(state);
+  if (!gl) return;
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  std::string why;
+  if (!Drive(static_cast<int>(state.range(2)), static_cast<float>(state.range(3)), why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  const int part = static_cast<int>(state.range(4));
+  std::vector<GameObject*> insets;
+  for (Camera* c : Camera::DrawOrder())
+    if (c->rect.z < 1.0f || c->rect.w < 1.0f) insets.push_back(&c->gameObject());
+  if (part == 1)
+    for (GameObject* o : insets) o->SetActive(false);
+  gl->device->SetSize(w, h);
+  ui::Canvas::SetScreenSize(w, h);
+  bench::TimeAgainstReference(state, *gl->device, *gl->reference, w, h, "part_ms", [&](float) {
+    if (part == 0 || part == 1) {
+      app::DrawFrame(*gl->renderer, w, h);
+      return;
+    }
+    gl->renderer->BeginFrame(w, h);
+    if (part == 2) SceneRenderer::Draw(*gl->renderer);
+    if (part == 3) ui::UiRenderer::Draw(*gl->renderer);
+    gl->renderer->EndFrame();
+  });
+  state.counters["insets"] = static_cast<double>(insets.size());
+  for (GameObject* o : insets) o->SetActive(true);
+  SceneManager::Unload();
+  GameConstants::enviormentNo = 1;
+}
+
 }  // namespace
 
+BENCHMARK(BM_FreeModeFrameParts)
+    ->ArgsProduct({{1280}, {720}, {1, 2}, {10}, {0, 1, 2, 3, 4}})
+    ->ArgsProduct({{640}, {360}, {1}, {10}, {0, 1, 2, 3, 4}})
+    ->ArgNames({"w", "h", "env", "s", "part"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_FreeModeFrameRatio)
     ->Apply(Views)
     ->ArgNames({"w", "h", "env", "s"})

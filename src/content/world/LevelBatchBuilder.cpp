@@ -3,7 +3,9 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "content/world/ShadowPatches.h"
 #include "platform/core/GameObject.h"
@@ -33,23 +35,54 @@ const MeshData& Builtin(bl::gfx::BuiltinMesh kind) {
   return it->second;
 }
 
-void AppendTransformed(MeshData& to, const MeshData& from, const glm::mat4& m, glm::vec4 tint) {
+using CellKey = std::tuple<int, int, bool>;
+
+CellKey CellOf(glm::vec3 at, float cellSize, bool shadows) {
+  return {static_cast<int>(std::floor(at.x / cellSize)),
+          static_cast<int>(std::floor(at.z / cellSize)), shadows};
+}
+
+// The shape placed by `m` into the cells its triangles lie in, each triangle by its centre:
+// a street's mesh is made in world space around the origin and runs for kilometres, so it is
+// where its triangles are that counts, not where its object stands. `slot` is scratch (a
+// shape's vertex index in the cell being filled, per cell touched).
+void AppendTransformed(std::map<CellKey, Batch>& cells, const MeshData& from, const glm::mat4& m,
+                       glm::vec4 tint, float cellSize, bool shadows,
+                       std::map<CellKey, std::vector<uint32_t>>& slot) {
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
-  const auto base = static_cast<uint32_t>(to.positions.size());
-  for (size_t i = 0; i < from.positions.size(); ++i) {
-    to.positions.push_back(glm::vec3(m * glm::vec4(from.positions[i], 1.0f)));
-    const glm::vec3 n = i < from.normals.size() ? from.normals[i] : glm::vec3(0, 1, 0);
-    to.normals.push_back(glm::normalize(normalMatrix * n));
-    to.colors.push_back((from.colors.empty() ? glm::vec4(1.0f) : from.colors[i]) * tint);
+  std::vector<glm::vec3> world(from.positions.size());
+  for (size_t i = 0; i < world.size(); ++i)
+    world[i] = glm::vec3(m * glm::vec4(from.positions[i], 1.0f));
+  slot.clear();
+  constexpr uint32_t kUnset = ~0u;
+  for (size_t t = 0; t + 2 < from.indices.size(); t += 3) {
+    const uint32_t* tri = &from.indices[t];
+    const CellKey key =
+        CellOf((world[tri[0]] + world[tri[1]] + world[tri[2]]) / 3.0f, cellSize, shadows);
+    Batch& b = cells[key];
+    b.shadows = shadows;
+    std::vector<uint32_t>& at = slot[key];
+    if (at.empty()) at.assign(world.size(), kUnset);
+    for (int k = 0; k < 3; ++k) {
+      const uint32_t i = tri[k];
+      if (at[i] == kUnset) {
+        at[i] = static_cast<uint32_t>(b.mesh.positions.size());
+        b.mesh.positions.push_back(world[i]);
+        const glm::vec3 n = i < from.normals.size() ? from.normals[i] : glm::vec3(0, 1, 0);
+        b.mesh.normals.push_back(glm::normalize(normalMatrix * n));
+        b.mesh.colors.push_back((from.colors.empty() ? glm::vec4(1.0f) : from.colors[i]) * tint);
+      }
+      b.mesh.indices.push_back(at[i]);
+    }
   }
-  for (uint32_t i : from.indices) to.indices.push_back(base + i);
 }
 
 }  // namespace
 
 int BatchStaticShapes(const std::vector<GameObject*>& groups, float cellSize) {
   // Cells keyed by (x, z) index; shadow casters and the rest apart.
-  std::map<std::tuple<int, int, bool>, Batch> cells;
+  std::map<CellKey, Batch> cells;
+  std::map<CellKey, std::vector<uint32_t>> slot;
   // The casters' shadows on the ground, for the baked shadow setting: one mesh for the whole
   // level (a few thousand flat triangles cost less than a draw per cell).
   MeshData shadows;
@@ -62,13 +95,7 @@ int BatchStaticShapes(const std::vector<GameObject*>& groups, float cellSize) {
       if (!r->enabled() || r->color.a < 1.0f || !r->hasMesh()) continue;
       const MeshData& mesh = r->usesBuiltin() ? Builtin(r->builtin()) : *r->customMesh();
       const glm::mat4& m = r->transform().localToWorldMatrix();
-      const glm::vec3 at = r->transform().position();
-      const auto key =
-          std::make_tuple(static_cast<int>(std::floor(at.x / cellSize)),
-                          static_cast<int>(std::floor(at.z / cellSize)), r->castShadows);
-      Batch& b = cells[key];
-      b.shadows = r->castShadows;
-      AppendTransformed(b.mesh, mesh, m, r->color);
+      AppendTransformed(cells, mesh, m, r->color, cellSize, r->castShadows, slot);
       if (r->castShadows) AppendGroundShadow(shadows, mesh, m, sun, kShadowGroundY);
       r->setEnabled(false);
       ++merged;
