@@ -229,9 +229,9 @@ TEST_F(Runner, AStopRequestEndsTheRunAtTheNextFrame) {
 }
 
 TEST(CommandLineTest, OptionsAndErrors) {
-  auto r =
-      ParseCommandLine({"--headless", "--scene", "Level1", "--frames", "30", "--dt", "0.02",
-                        "--ads", "never", "--size", "640x360", "--safe-area", "100,0,80.5,40"});
+  auto r = ParseCommandLine({"--headless", "--scene", "Level1", "--frames", "30", "--dt", "0.02",
+                             "--ads", "never", "--size", "640x360", "--safe-area", "100,0,80.5,40",
+                             "--dpi", "326"});
   ASSERT_TRUE(r.error.empty()) << r.error;
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(*r.options.scene, "Level1");
@@ -240,6 +240,8 @@ TEST(CommandLineTest, OptionsAndErrors) {
   EXPECT_EQ(r.options.ads, "never");
   EXPECT_EQ(r.options.width, 640);
   EXPECT_EQ(r.options.safeArea, glm::vec4(100.0f, 0.0f, 80.5f, 40.0f));
+  EXPECT_EQ(r.options.dpi, 326.0f);
+  EXPECT_FALSE(ParseCommandLine({"--headless"}).options.dpi) << "the display's own density";
   const std::pair<std::vector<std::string>, const char*> bad[] = {
       {{"--frames"}, "needs a value"},
       {{"--frames", "ten"}, "whole number"},
@@ -250,7 +252,10 @@ TEST(CommandLineTest, OptionsAndErrors) {
       {{"--safe-area", "100,100,100"}, "four insets"},
       {{"--safe-area", "100,100,100,100,1"}, "four insets"},
       {{"--safe-area", "-5,0,0,0"}, "four insets"},
-      {{"--safe-area", "10,x,0,0"}, "four insets"}};
+      {{"--safe-area", "10,x,0,0"}, "four insets"},
+      {{"--dpi", "dense"}, "pixels per inch (50 to 1500)"},
+      {{"--dpi", "0"}, "pixels per inch"},
+      {{"--dpi", "9000"}, "pixels per inch"}};
   for (const auto& [args, reason] : bad) {
     const std::string e = ParseCommandLine(args).error;
     EXPECT_NE(e.find(reason), std::string::npos) << args[0] << ": " << e;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/UiScale.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Text.h"
 #include "ui/UiFixture.h"
@@ -39,6 +40,46 @@ TEST_F(Pointers, AButtonGetsPressDragAndReleaseFromAPointerOnItAndNothingFromOne
   EventSystem::PointerDown(1, {150, 150});
   EventSystem::PointerUp(1, {250, 180});
   EXPECT_EQ(log, (Log{"b:press", "b:release", "b:click"}));
+}
+
+// On a small dense screen a finger that lands on the road beside a control still presses it:
+// the nearest one whose rectangle, grown to a fingertip's width, holds the point. Widgets that
+// are hit (a board with no handler) keep the press, and a screen of unknown or desktop density
+// keeps the drawn rectangles.
+TEST_F(Pointers, AFingerBesideAControlReachesItOnlyOnASmallDenseScreen) {
+  LoggedButton("a", nullptr, {100, 100}, {150, 150});
+  LoggedButton("b", nullptr, {270, 100}, {150, 150});  // 20 units beside a
+  Widget("board", nullptr, {600, 100}, {200, 200});
+  LoggedButton("c", nullptr, {810, 100}, {150, 150});
+  struct Case {
+    const char* what;
+    float dpi;  // on a 1136 x 640 screen: 326 makes a fingertip 195 units wide
+    glm::vec2 at;
+    const char* pressed;  // nullptr: nothing
+  };
+  const Case cases[] = {
+      {"just under a", 326, {175, 80}, "a"},
+      {"beyond a fingertip's reach", 326, {175, 70}, nullptr},
+      {"between a and b, nearer a", 326, {258, 175}, "a"},
+      {"between a and b, nearer b", 326, {262, 175}, "b"},
+      {"on the board beside c", 326, {790, 175}, nullptr},
+      {"in the gap beside c", 326, {805, 175}, "c"},
+      {"just under a on a 96 dpi screen", 96, {175, 80}, nullptr},
+      {"just under a, density unknown", 0, {175, 80}, nullptr},
+  };
+  Canvas::SetScreenSize(1136, 640);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UiScale::SetDisplayDpi(c.dpi);
+    GameObject* hit = EventSystem::HitTest(c.at);
+    EXPECT_EQ(hit ? hit->name() : std::string("nothing"), c.pressed ? c.pressed : "nothing");
+  }
+  // A press and release there is a click of the control.
+  UiScale::SetDisplayDpi(326);
+  EventSystem::PointerDown(1, {175, 80});
+  EventSystem::PointerUp(1, {176, 82});
+  EXPECT_EQ(log, (Log{"a:press", "a:release", "a:click"}));
+  UiScale::SetDisplayDpi(0);
 }
 
 TEST_F(Pointers, TwoPointersAtOnceReachTwoWidgets) {

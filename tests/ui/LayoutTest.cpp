@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/MathUtil.h"
+#include "platform/core/UiScale.h"
 #include "platform/input/PointerSpace.h"
 #include "ui/UiFixture.h"
 
@@ -51,6 +52,39 @@ TEST(CanvasSpace, TheReferenceFitsTheWindowByHeightOrByWidthWhenNarrower) {
     const PointerSpace p = PointerSpace::ForWindow({float(c.w), float(c.h)});
     ExpectNear(p.ToUi({17, 33}), Canvas::PixelsToUi({17, 33}), 0.01f);
   }
+  Canvas::SetScreenSize(1920, 1080);
+}
+
+// What a control measures on the glass, and how wide a fingertip is in UI units, on a few
+// real screens; a density that is unknown or not a screen's gives neither.
+TEST(CanvasSpace, ControlsMeasuredInMillimetresOnRealScreens) {
+  struct Case {
+    const char* what;
+    glm::vec2 px;
+    float dpi;
+    float smallestButtonMm;  // 150 UI units
+    float fingertipUnits;
+  };
+  const Case cases[] = {
+      {"4-inch phone", {1136, 640}, 326, 6.915f, 195.2f},
+      {"5-inch phone", {1280, 720}, 294, 8.639f, 156.3f},
+      {"6.1-inch phone", {2532, 1170}, 460, 8.973f, 150.5f},
+      {"24-inch monitor", {1920, 1080}, 92, 41.41f, 32.6f},
+      {"no density reported", {1920, 1080}, 0, 0, 0},
+      {"a placeholder density", {1920, 1080}, 1, 0, 0},
+      {"an absurd density", {1920, 1080}, 20000, 0, 0},
+      {"not a number", {1920, 1080}, std::nanf(""), 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NEAR(UiScale::Millimetres(150.0f, c.px, c.dpi), c.smallestButtonMm, 0.01f);
+    EXPECT_NEAR(UiScale::FingertipUnits(c.px, c.dpi), c.fingertipUnits, 0.1f);
+  }
+  // The drawing is sized by the window alone, whatever the density.
+  UiScale::SetDisplayDpi(326);
+  Canvas::SetScreenSize(1136, 640);
+  EXPECT_NEAR(Canvas::scaleFactor(), 1136.0f / 1920.0f, 1e-6f);
+  UiScale::SetDisplayDpi(0);
   Canvas::SetScreenSize(1920, 1080);
 }
 

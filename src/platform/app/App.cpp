@@ -11,6 +11,7 @@
 
 #include "platform/app/AppSession.h"
 #include "platform/app/AppSystems.h"
+#include "platform/app/DisplayDensity.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
@@ -85,6 +86,7 @@ int RunApp(const std::vector<std::string>& args, const GameContent& content) {
     std::cerr << "busline: " << why << "\n";
     return 3;
   }
+  ApplyDisplayDensity(opt, !opt.headless);
   session.OpenDevices();
   ui::Canvas::SetSafeArea(opt.safeArea);
 

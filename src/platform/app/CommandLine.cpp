@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/core/UiScale.h"
+
 namespace bl::app {
 namespace {
 
@@ -36,6 +38,8 @@ std::string UsageText() {
          "  --size WxH          window size (default 1280x720)\n"
          "  --safe-area L,T,R,B keep the HUD this many UI units (of 1080 high) off each edge,\n"
          "                      as on a phone with a notch\n"
+         "  --dpi N             size the UI for a display of N pixels per inch (a phone's),\n"
+         "                      instead of the density the display reports\n"
          "  --fullscreen        start in fullscreen (F11 toggles)\n"
          "  --help              show this text\n";
 }
@@ -123,6 +127,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
           o.safeArea = glm::vec4(static_cast<float>(in[0]), static_cast<float>(in[1]),
                                  static_cast<float>(in[2]), static_cast<float>(in[3]));
       }
+    } else if (a == "--dpi") {
+      double d = 0;
+      if (need(i, a, v) && (!ToDouble(v, d) || d < UiScale::kMinDpi || d > UiScale::kMaxDpi))
+        r.error = "--dpi takes the display's pixels per inch (" +
+                  std::to_string(static_cast<int>(UiScale::kMinDpi)) + " to " +
+                  std::to_string(static_cast<int>(UiScale::kMaxDpi)) + "), got \"" + v + "\"";
+      else
+        o.dpi = static_cast<float>(d);
     } else {
       r.error = "unknown option \"" + a + "\"";
     }

@@ -23,6 +23,9 @@ struct Options {
   int height = 720;
   // --safe-area L,T,R,B: insets in UI units, as a phone with a notch would report.
   glm::vec4 safeArea{0.0f};
+  // --dpi N: the display's pixels per inch, instead of what SDL reports (or a headless run's
+  // none); with it the UI is sized for a phone's screen (UiScale).
+  std::optional<float> dpi;
 };
 
 struct ParseResult {

@@ -1,6 +1,7 @@
 #pragma once
-#include <algorithm>
 #include <glm/glm.hpp>
+
+#include "platform/core/UiScale.h"
 
 namespace bl {
 
@@ -11,12 +12,10 @@ struct PointerSpace {
   glm::vec2 scale{1.0f, -1.0f};
   glm::vec2 offset{0.0f, 1080.0f};
 
-  // The UI's own space: the 1920x1080 landscape reference fitted into the window (scaled to
-  // its height, or to its width when it is narrower than 16:9), origin at the bottom-left,
-  // y up.
+  // The UI's own space (the canvas's, UiScale), origin at the bottom-left, y up.
   static PointerSpace ForWindow(glm::vec2 size) {
     if (size.x <= 0.0f || size.y <= 0.0f) return {size, {1.0f, -1.0f}, {0.0f, 1080.0f}};
-    const float s = std::max(1080.0f / size.y, 1920.0f / size.x);
+    const float s = UiScale::UnitsPerPixel(size);
     return {size, {s, -s}, {0.0f, size.y * s}};
   }
   glm::vec2 ToUi(glm::vec2 window) const { return window * scale + offset; }

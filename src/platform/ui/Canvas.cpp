@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/UiScale.h"
 
 namespace bl::ui {
 namespace {
@@ -57,11 +58,7 @@ glm::vec4 Canvas::safeArea() {
 }
 
 float Canvas::scaleFactor() {
-  // The 1920 x 1080 reference fits the window: on a window narrower than 16:9 (4:3, a square)
-  // the UI keeps its 1920 units across and gains height, so the corners' controls never meet.
-  const float byHeight = static_cast<float>(g_screen.y) / kReferenceHeight;
-  const float byWidth = static_cast<float>(g_screen.x) / kReferenceWidth;
-  return std::min(byHeight, byWidth);
+  return UiScale::Fit(glm::vec2(g_screen));
 }
 
 glm::vec2 Canvas::size() {

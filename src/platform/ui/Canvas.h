@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/UiScale.h"
 
 namespace bl::ui {
 
@@ -13,10 +14,10 @@ class Canvas : public Component {
   // Higher draws later (on top) and is hit first.
   int sortingOrder = 0;
 
-  static constexpr float kReferenceWidth = 1920.0f;
-  static constexpr float kReferenceHeight = 1080.0f;
-  // Window size in pixels; the UI space is kReferenceHeight units tall. A size that is not
-  // positive is reported and ignored.
+  static constexpr float kReferenceWidth = UiScale::kReferenceWidth;
+  static constexpr float kReferenceHeight = UiScale::kReferenceHeight;
+  // Window size in pixels; the UI space is kReferenceHeight units tall (UiScale). A size that
+  // is not positive is reported and ignored.
   static void SetScreenSize(int widthPx, int heightPx);
   static glm::ivec2 screenSizePx();
   // UI units across and up (e.g. 1920 x 1080 on a 16:9 window).

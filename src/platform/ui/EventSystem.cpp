@@ -5,6 +5,7 @@
 
 #include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/UiScale.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ComponentKinds.h"
 #include "platform/ui/Graphic.h"
@@ -117,6 +118,48 @@ bool HasLiveHandler(const GameObject& o) {
   return false;
 }
 
+bool IsRaycastTarget(const GameObject& o) {
+  for (const auto& comp : o.components()) {
+    if (!ComponentKinds::Of(*comp).graphic) continue;
+    const auto* g = static_cast<const Graphic*>(comp.get());
+    if (g->raycastTarget && g->isActiveAndEnabled()) return true;
+  }
+  return false;
+}
+
+// A finger that lands beside every widget (on the road between the controls) goes to the
+// control whose own rectangle is nearest, if that rectangle grown to a fingertip's width
+// around its centre takes the point in: on a small dense screen the touch targets are wider
+// than they are drawn, as far as the empty space around them goes.
+GameObject* NearestWithin(glm::vec2 p, float fingertip) {
+  GameObject* best = nullptr;
+  float bestDistance = 0.0f;
+  const auto& order = Canvas::DrawOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    ForEachInHierarchy((*it)->gameObject(), [&](GameObject& o) {
+      if (!o.activeInHierarchy() || o.destroyPending()) return false;
+      const auto* rt = o.GetComponent<RectTransform>();
+      if (!rt || !HasLiveHandler(o) || !IsRaycastTarget(o)) return true;
+      const auto corners = rt->GetWorldCorners();
+      glm::vec2 lo(corners[0]), hi(corners[0]);
+      for (const auto& c : corners) {
+        lo = glm::min(lo, glm::vec2(c));
+        hi = glm::max(hi, glm::vec2(c));
+      }
+      const glm::vec2 centre = (lo + hi) * 0.5f;
+      const glm::vec2 reach = glm::max(hi - lo, glm::vec2(fingertip)) * 0.5f;
+      if (glm::any(glm::greaterThan(glm::abs(p - centre), reach))) return true;
+      const float distance = glm::length(glm::max(glm::max(lo - p, p - hi), glm::vec2(0.0f)));
+      if (!best || distance < bestDistance) {
+        best = &o;
+        bestDistance = distance;
+      }
+      return true;
+    });
+  }
+  return best;
+}
+
 enum class Kind { Down, Up, Click, Drag, Enter, Exit };
 
 // Sends one event to every live handler of the object. The handlers are gathered first, so
@@ -221,9 +264,13 @@ GameObject* EventSystem::HitGraphic(glm::vec2 position) {
 }
 
 GameObject* EventSystem::HitTest(glm::vec2 position) {
-  for (GameObject* o = HitGraphic(position); o; o = o->parentObject())
+  GameObject* graphic = HitGraphic(position);
+  for (GameObject* o = graphic; o; o = o->parentObject())
     if (HasLiveHandler(*o)) return o;
-  return nullptr;
+  if (graphic) return nullptr;
+  const float fingertip =
+      UiScale::FingertipUnits(glm::vec2(Canvas::screenSizePx()), UiScale::displayDpi());
+  return fingertip > 0.0f ? NearestWithin(position, fingertip) : nullptr;
 }
 
 void EventSystem::PointerDown(int pointerId, glm::vec2 position) {

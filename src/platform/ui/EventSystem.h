@@ -19,6 +19,9 @@ class IPointerHandler;
 // the pressed object wherever the pointer is; a click follows the release when the pointer
 // is still over the pressed object. Every pointer is independent: one finger can hold a pedal
 // while another turns the wheel.
+//
+// Where the display's density is known (UiScale::displayDpi), a press that lands on no graphic
+// at all goes to the nearest handler whose rectangle, grown to a fingertip's width, holds it.
 class EventSystem {
  public:
   // Positions in UI units. Events are applied at once, in the order given.
@@ -27,7 +30,8 @@ class EventSystem {
   static void PointerUp(int pointerId, glm::vec2 position);
   // Lifts every held pointer without clicks (focus lost, scene change).
   static void CancelAll();
-  // The front-most object hit at a point that has a pointer handler, or nullptr.
+  // The front-most object hit at a point that has a pointer handler (or the one within a
+  // fingertip's reach), or nullptr.
   static GameObject* HitTest(glm::vec2 position);
   // The front-most raycast-target graphic's object at a point, handler or not.
   static GameObject* HitGraphic(glm::vec2 position);
