@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # arm64.sh [--all]: builds the game and its tests for 64-bit ARM with Debian's cross compiler
 # into build/arm64 and runs the headless suites under qemu-user: the engine core, the store,
-# the gameplay rules and the Career level 1 runs (--all: every test, through ctest).
+# the gameplay rules, the physics and the Career level 1 runs (--all: every test, through ctest).
 # Installs the cross compiler, qemu and the arm64 libraries first when some are missing.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -47,7 +47,7 @@ if [ "${1:-}" = --all ]; then
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 900 || status=1
 else
   cd "$dir/tests"
-  suites=("test_core" "test_store" "test_gameplay"
+  suites=("test_core" "test_store" "test_gameplay" "test_physics"
           "test_e2e --gtest_filter=CareerScripts.*:EveryLevelFile/AutopilotRun.*Level1*:MovedAssets.*:AppLifecycle*:SafeArea*")
   for s in "${suites[@]}"; do
     read -r -a cmd <<<"$s"

@@ -13,7 +13,11 @@ using BodyTest = PhysicsFixture;
 TEST_F(BodyTest, FallingBoxLandsOnMeshWithOneCollisionEachSide) {
   GameObject* ground = Ground();
   auto& groundLog = ground->AddComponent<EventLog>();
-  GameObject* crate = Box("Crate", {0, 2, 0}, {1, 1, 1});
+  // Half a metre above its resting height. From higher up it sinks several centimetres into
+  // the mesh in the step it lands, and how the solver pushes it back out depends on rounding:
+  // Debian's arm64 Bullet (built with fused multiply-adds) bounces it off and lands it again,
+  // a second true collision, where x86-64 does not.
+  GameObject* crate = Box("Crate", {0, 1, 0}, {1, 1, 1});
   crate->AddComponent<Rigidbody>().setMass(10);
   auto& crateLog = crate->AddComponent<EventLog>();
   Steps(150);
