@@ -3,6 +3,7 @@
 
 #include "content/scenes/GameContent.h"
 #include "platform/app/App.h"
+#include "platform/app/AppMain.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -89,6 +89,8 @@ int RunApp(const std::vector<std::string>& args, const GameContent& content) {
   ApplyDisplayDensity(opt, !opt.headless);
   session.OpenDevices();
   ui::Canvas::SetSafeArea(opt.safeArea);
+  // A notch the phone reports counts unless the command line simulates one.
+  if (opt.safeArea == glm::vec4(0.0f)) display.FollowSystemInsets();
 
   if (content.registerAll) content.registerAll();
   const std::string first = opt.scene.value_or(content.firstScene);

@@ -6,6 +6,7 @@
 
 #include "platform/app/AppLifecycle.h"
 #include "platform/app/FrameDrawer.h"
+#include "platform/app/SystemInsets.h"
 #include "platform/audio/AssetPaths.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBackend.h"
@@ -90,11 +91,28 @@ void Display::PumpEvents(float unscaledDt, std::atomic<bool>& quit) {
     if (e.type == SDL_APP_DIDENTERFOREGROUND ||
         (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED))
       AppLifecycle::EnterForeground();
+    if (systemInsets_ &&
+        ((e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ||
+         e.type == SDL_DISPLAYEVENT || e.type == SDL_APP_DIDENTERFOREGROUND))
+      ReadInsets();
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat && device_)
       device_->ToggleFullscreen();
     InputBackend::Handle(e);
   }
   if (device_) ui::Canvas::SetScreenSize(device_->width(), device_->height());
+}
+
+void Display::FollowSystemInsets() {
+  systemInsets_ = true;
+  ReadInsets();
+}
+
+void Display::ReadInsets() {
+  glm::vec4 px;
+  if (device_ && ReadSystemInsets(px)) {
+    ui::Canvas::SetScreenSize(device_->width(), device_->height());
+    ui::Canvas::SetSafeArea(px / ui::Canvas::scaleFactor());
+  }
 }
 
 void Display::Render() {

@@ -42,16 +42,21 @@ class Display {
   // Writes the last drawn frame, drawing one now if nothing has been drawn yet.
   bool Screenshot(const std::string& path, std::string* why);
   bool quitRequested() const { return quit_; }
+  // Keeps the canvas's safe area at the insets the phone reports for its notch, read now and
+  // again whenever the window turns or changes size (nothing to read on a desktop).
+  void FollowSystemInsets();
   void Close();
 
  private:
   void Draw();
+  void ReadInsets();
   std::unique_ptr<gfx::GraphicsDevice> device_;
   std::unique_ptr<gfx::Renderer> renderer_;
   std::vector<InputEvent> queued_;
   bool window_ = false;
   bool quit_ = false;
   bool drawn_ = false;
+  bool systemInsets_ = false;
   int offscreenWidth_ = 1280;
   int offscreenHeight_ = 720;
 };
