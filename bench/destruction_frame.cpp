@@ -139,6 +139,8 @@ void BM_DestructionFrameRatio(benchmark::State& state) {
   bench::TimeAppFrame(state, *gl, w, h, "destruction_ms");
   Count(state);
   ui::Canvas::SetScreenSize(1920, 1080);
+  // Not left to the exit: the scene's objects would be torn down after the scheduler.
+  SceneManager::Unload();
 }
 BENCHMARK(BM_DestructionFrameRatio)
     ->Args({1280, 720})

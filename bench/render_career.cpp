@@ -77,6 +77,10 @@ class Level {
       why = scene + " does not load: " + SceneManager::lastError();
       return false;
     }
+    // Unloaded before the exit tears down the engine's own state, which a scene's objects
+    // still reach (registered after that state is made, so it runs first).
+    static const int unloadAtExit = std::atexit([] { SceneManager::Unload(); });
+    (void)unloadAtExit;
     Engine::Frame(kDt);
     GameObject* ok = GameObject::FindPath("ObjectiveDialog/OkButtonClicked");
     if (!ok) {
