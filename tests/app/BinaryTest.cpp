@@ -4,7 +4,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <glm/glm.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/RunGame.h"
 
@@ -98,6 +101,38 @@ TEST_F(Binary, WindowWithoutDisplaySaysSoAndExits3) {
   EXPECT_EQ(r.status, 3) << r.output;
   EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+}
+
+// --autopilot with --script once did nothing: the script ran with no one at the wheel.
+TEST_F(Binary, TheAutopilotDrivesWhileAScriptRuns) {
+  const std::string script = Script(
+      "print pos Vehicles/Truck1\n"
+      "seconds 6\n"
+      "expect active ObjectiveDialog false\n"
+      "print pos Vehicles/Truck1\n");
+  auto moved = [](const std::string& out) {
+    std::istringstream in(out);
+    std::vector<glm::vec3> at;
+    std::string line;
+    const std::string key = "Vehicles/Truck1 = ";
+    while (std::getline(in, line)) {
+      glm::vec3 p;
+      if (line.rfind(key, 0) == 0 &&
+          std::istringstream(line.substr(key.size())) >> p.x >> p.y >> p.z)
+        at.push_back(p);
+    }
+    return at.size() == 2 ? glm::distance(at[0], at[1]) : -1.0f;
+  };
+  bl::test::GameRun r =
+      RunGame(Headless() + " --scene Level1 --autopilot --script '" + script + "'");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_GT(moved(r.output), 10.0f) << r.output;
+
+  // Without it nothing closes the objective and the bus stands.
+  r = RunGame(Headless() + " --scene Level1 --script '" + script + "'");
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("script line 3: expect active ObjectiveDialog false"), std::string::npos)
+      << r.output;
 }
 
 TEST_F(Binary, HeadlessScreenshotWritesAPng) {

@@ -13,7 +13,6 @@
 #include "platform/app/AppSystems.h"
 #include "platform/app/DisplayDensity.h"
 #include "platform/core/Application.h"
-#include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
@@ -107,6 +106,20 @@ int RunApp(const std::vector<std::string>& args, const GameContent& content) {
     display.Present();
   };
 
+  // The autopilot takes the bus before the first frame, so it drives while a script runs as
+  // in a plain run. A script run stops when it cannot: its checks would test the wrong driver.
+  if (opt.autopilot) {
+    std::string failed;
+    if (!content.autopilot)
+      failed = "this game has no autopilot";
+    else if (!content.autopilot(true, failed) && failed.empty())
+      failed = "it did not start";
+    if (!failed.empty()) {
+      std::cerr << "busline: --autopilot: " << failed << "\n";
+      if (opt.script) return 1;
+    }
+  }
+
   if (opt.script) {
     AutomationHooks hooks = MakeAutomationHooks(display, frame);
     hooks.autopilot = content.autopilot;
@@ -117,9 +130,6 @@ int RunApp(const std::vector<std::string>& args, const GameContent& content) {
     frame(opt.dt);
     status = runner.Run(script);
   } else {
-    if (opt.autopilot && content.autopilot) {
-      if (!content.autopilot(true, why)) LogError("autopilot: " + why);
-    }
     const long maxFrames = opt.frames.value_or(-1);
     const double maxSeconds = opt.seconds.value_or(-1.0);
     double elapsed = 0.0;

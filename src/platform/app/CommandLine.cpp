@@ -34,7 +34,7 @@ std::string UsageText() {
          "  --ads ready|never   whether a rewarded video is available\n"
          "  --script FILE       run an automation script (see docs/automation.md)\n"
          "  --screenshot FILE   write a PNG of the last frame before quitting\n"
-         "  --autopilot         let the level's autopilot drive the bus\n"
+         "  --autopilot         let the level's autopilot drive the bus (with --script too)\n"
          "  --size WxH          window size (default 1280x720)\n"
          "  --safe-area L,T,R,B keep the HUD this many UI units (of 1080 high) off each edge,\n"
          "                      as on a phone with a notch\n"
