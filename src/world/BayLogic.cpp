@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/vehicle/PathMover.h"
 #include "world/PassengerEndPosition.h"
+#include "world/PassengerEndPositionFinalPosition.h"
 #include "world/WorldSceneData.h"
 
 namespace world::bay {
@@ -35,10 +36,32 @@ void FollowDoor(const bl::Transform& bay, glm::vec3 offset) {
   for (int i = 0; i < n; ++i)
     if (auto* mover = group->GetChild(i)->gameObject().GetComponent<bl::PathMover>()) {
       const size_t size = mover->path().size();
-      mover->ShiftWaypoints(size > kWalkAtBus ? size - kWalkAtBus : 0, by);
+      mover->ShiftWaypoints(size > kWalkAtBus ? size - kWalkAtBus : 0, size, by);
     }
 }
 }  // namespace
+
+void FollowDoorOut(const bl::Transform& bay, bl::GameObject* riders, glm::vec3 offset) {
+  bl::Transform* end = riders ? bay.Find("PassengerEndPositionFinalPosition") : nullptr;
+  auto* volume =
+      end ? end->gameObject().GetComponent<PassengerEndPositionFinalPosition>() : nullptr;
+  if (!volume) return;
+  const glm::vec3 by = offset - volume->followed;
+  volume->followed = offset;
+  // Still in the bus (hidden until the doors open), they stand where it stands.
+  const bool inside = !riders->activeSelf();
+  bl::Transform& group = riders->transform();
+  const int n = std::min(kPassengers, group.childCount());
+  for (int i = 0; i < n; ++i) {
+    bl::Transform& rider = *group.GetChild(i);
+    if (auto* mover = rider.gameObject().GetComponent<bl::PathMover>()) {
+      const size_t size = mover->path().size();
+      // Every point of the walk is in or at the bus but the spot it ends on.
+      mover->ShiftWaypoints(0, size > 0 ? size - 1 : 0, by);
+    }
+    if (inside) rider.setPosition(rider.position() + by);
+  }
+}
 
 void ShowIndicator(bl::ui::Image* parkingImage, std::string_view owner) {
   SetShown(parkingImage ? &parkingImage->gameObject() : nullptr, true, owner, "parkingImage");
@@ -89,7 +112,7 @@ bool FillIndicator(bl::ui::Image* parkingImage, bool parked, bool settled, std::
 
 void LockBuses(const bl::Transform& bay, const std::vector<bl::GameObject*>& buses,
                bl::ui::Image* parkingImage, bl::GameObject* mainCamera,
-               bl::GameObject* parkingCamera, std::string_view owner) {
+               bl::GameObject* parkingCamera, std::string_view owner, bl::GameObject* riders) {
   if (parkingImage) parkingImage->setFillAmount(0.0f);
   // The bus stays where the driver stopped it, only squared up: no jump the player would see.
   bl::GameObject* shown = ShownBus(buses);
@@ -108,6 +131,7 @@ void LockBuses(const bl::Transform& bay, const std::vector<bl::GameObject*>& bus
   glm::vec3 offset = spot - bay.position();
   offset.y = 0.0f;
   FollowDoor(bay, offset);
+  FollowDoorOut(bay, riders, offset);
   SetBusesKinematic(buses, true, owner);
   SetShown(mainCamera, false, owner, "MainCamera");
   SetShown(parkingCamera, true, owner, "ParkingCamera");

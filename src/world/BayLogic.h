@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <string_view>
 #include <vector>
 
@@ -42,10 +43,17 @@ bool Settled(const bl::Transform& bay, const std::vector<bl::GameObject*>& buses
 bool FillIndicator(bl::ui::Image* parkingImage, bool parked, bool settled, std::string_view owner);
 // Empties the indicator (it stays shown) and locks every bus in the bay where the shown one
 // stands, squared to the bay and nudged at most kMostNudge towards its spot; the driving camera
-// is swapped for the parking one.
+// is swapped for the parking one. The boarding walks end at the door of the bus where it stands,
+// and the riders getting off (`riders`, when the bay has any) leave by that door.
 void LockBuses(const bl::Transform& bay, const std::vector<bl::GameObject*>& buses,
                bl::ui::Image* parkingImage, bl::GameObject* mainCamera,
-               bl::GameObject* parkingCamera, std::string_view owner);
+               bl::GameObject* parkingCamera, std::string_view owner,
+               bl::GameObject* riders = nullptr);
+// The first three of `riders`, laid out queuing in the aisle of a bus on the bay's spot, are
+// moved with the bus parked `offset` off it: their places in the bus and at its door, not the
+// spots they walk to. Riders still hidden in the bus move with it; an offset of 0 puts the walks
+// back as they were laid out. The bay keeps the offset it applied on its riders' end volume.
+void FollowDoorOut(const bl::Transform& bay, bl::GameObject* riders, glm::vec3 offset);
 // Hides the bay's marker, its first child.
 void HideMarker(const bl::Transform& bay);
 // Sets the first three passengers of the bay's "Characters" group walking.

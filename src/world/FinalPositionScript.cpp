@@ -54,7 +54,8 @@ void FinalPositionScript::Update() {
 
 void FinalPositionScript::ActivateParking() {
   isReadyTostartParking = true;
-  world::bay::LockBuses(transform(), Buses, parkingImage, MainCamera, ParkingCamera, kName);
+  world::bay::LockBuses(transform(), Buses, parkingImage, MainCamera, ParkingCamera, kName,
+                        Characters);
   world::bay::HideMarker(transform());
   // No door button at the last stop: the doors open by themselves.
   Invoke(&FinalPositionScript::DoorOpenButtonClicked, kDoorDelay);

@@ -71,7 +71,7 @@ void RouteStopScript::ActivateParking() {
   phase_ = Phase::Parked;
   ParkingPositionScript::PassengerCount = 0;
   FinalPositionScript::PassengerCount = 0;
-  world::bay::LockBuses(transform(), Buses, parkingImage, MainCamera, ParkingCamera, kName);
+  world::bay::LockBuses(transform(), Buses, parkingImage, MainCamera, ParkingCamera, kName, Riders);
   world::SetShown(OpenGateButton, true, kName, "OpenGateButton");
   world::bay::HideMarker(transform());
 }
@@ -112,6 +112,8 @@ void RouteStopScript::DriveBusAgain() {
 }
 
 void RouteStopScript::Rearm() {
+  // Back in the bus as laid out, wherever the next bus stops.
+  world::bay::FollowDoorOut(transform(), Riders, glm::vec3(0.0f));
   for (const Start& s : starts_) {
     s.who->SetActive(true);
     s.who->transform().setPosition(s.position);

@@ -24,6 +24,7 @@
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/BusVehicle.h"
 #include "world/BayLogic.h"
+#include "world/FinalPositionScript.h"
 #include "world/ParkingPositionScript.h"
 
 namespace e2e {
@@ -153,6 +154,58 @@ TEST_F(DriverJob, PassengersWalkToTheDoorOfABusParkedOffItsSpot) {
       EXPECT_LT(glm::length(glm::vec2(last[i].x - doorAt.x, last[i].z - doorAt.z)), 0.5f)
           << "passenger " << i << " got on away from the door";
   }
+  EXPECT_EQ(Stderr(), "");
+}
+
+// The riders at the final stop queue in the aisle of the bus where it was locked, step out of
+// its door and walk to their spots on the pavement; they once started at the bay's spot and
+// walked out through the side of a bus parked off it.
+TEST_F(DriverJob, RidersGetOffByTheDoorOfABusParkedOffItsSpot) {
+  StartDriving();
+  GameObject& finalStop = Obj("bus1FinalPosition");
+  finalStop.SetActive(true);  // as the first stop's departure does
+  auto* stop = finalStop.GetComponent<FinalPositionScript>();
+  ASSERT_NE(stop, nullptr);
+  const bl::Transform& bay = finalStop.transform();
+  PlaceBus(bay.TransformPoint({0.3f, 0.0f, 1.5f}), bay.rotation());
+  ASSERT_GT(RunUntil([&] { return stop->parked(); }, 5.0f), 0.0f);
+  const bus::BusModelSpec& model = bus::BusModel(1);
+  const glm::vec2 door = model.BoardingDoor();
+  const bl::Transform& bus = Bus().transform();
+  ASSERT_GT(std::abs(bay.InverseTransformPoint(bus.position()).z), 1.0f)
+      << "locked well off the spot";
+  bl::Transform& riders = Obj("bus1FinalPosition/Characters").transform();
+  ASSERT_EQ(riders.childCount(), 3);
+  ASSERT_GT(RunUntil([&] { return riders.gameObject().activeSelf(); }, 3.0f), 0.0f)
+      << "the doors open by themselves";
+  const glm::vec3 first = bus.InverseTransformPoint(riders.GetChild(0)->position());
+  EXPECT_NEAR(first.z, door.y, 0.1f) << "the first in the queue stands at the door";
+  EXPECT_GT(first.x, 0.0f);
+  EXPECT_LT(first.x, door.x);
+  // Each leaves the bus's outline where its door is.
+  std::array<glm::vec3, 3> was{};
+  for (int i = 0; i < 3; ++i) was[i] = bus.InverseTransformPoint(riders.GetChild(i)->position());
+  std::array<bool, 3> out{};
+  ASSERT_GT(RunUntil(
+                [&] {
+                  for (int i = 0; i < 3; ++i) {
+                    bl::Transform& p = *riders.GetChild(i);
+                    if (!p.gameObject().activeSelf()) continue;
+                    const glm::vec3 in = bus.InverseTransformPoint(p.position());
+                    if (std::abs(was[i].x) < bus::BusModelSpec::kHalfWidth &&
+                        std::abs(in.x) >= bus::BusModelSpec::kHalfWidth) {
+                      out[i] = true;
+                      EXPECT_NEAR(in.z, door.y, model.doorWidth * 0.5f)
+                          << "rider " << i << " stepped out through the bus's side";
+                    }
+                    was[i] = in;
+                  }
+                  return FinalPositionScript::PassengerCount >= 3;
+                },
+                30.0f),
+            0.0f)
+      << "the three never got to their spots";
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(out[i]) << "rider " << i << " got out of the bus";
   EXPECT_EQ(Stderr(), "");
 }
 

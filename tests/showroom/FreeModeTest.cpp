@@ -11,6 +11,7 @@
 #include "content/art/SpriteFactory.h"
 #include "content/autopilot/Autopilot.h"
 #include "content/autopilot/FreeModeAutopilot.h"
+#include "content/bus/BusModelCatalog.h"
 #include "content/levelfile/LevelFiles.h"
 #include "content/scenes/GameContent.h"
 #include "gameplay/FreeModeScript.h"
@@ -131,6 +132,13 @@ TEST_F(FreeModeTest, AtAStopRidersGetOffThenPassengersGetOn) {
   EXPECT_FALSE(first->Riders->activeSelf());
   ASSERT_TRUE(until(P::Alighting, 5.0f));
   EXPECT_TRUE(first->Riders->activeSelf());
+  // The first off stands at the door of the bus wherever in the bay it stopped.
+  const glm::vec2 door = bus::BusModel(2).BoardingDoor();
+  const glm::vec3 off = Obj("Truck2").transform().InverseTransformPoint(
+      first->Riders->transform().GetChild(0)->position());
+  EXPECT_NEAR(off.z, door.y, 0.1f);
+  EXPECT_GT(off.x, 0.0f);
+  EXPECT_LT(off.x, door.x);
   EXPECT_FALSE(first->Boarding->activeSelf());
   ASSERT_TRUE(until(P::Boarding, 30.0f));
   // Every rider reached the pavement and was counted; only now does the door count.

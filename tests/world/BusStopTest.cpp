@@ -403,5 +403,40 @@ TEST_F(BusStopTest, TheFinalStopOpensItselfAndCompletesTheLevelOnceTheThirdIsOff
   EXPECT_TRUE(GameObject::FindPath("GameCompleteDialog")->activeSelf());
 }
 
+// A stop served again and again (a free map's): each time the riders start from the door of the
+// bus where it stands now, and their walks still end on the pavement where they were laid out.
+TEST_F(BusStopTest, RidersStartAtTheDoorOfEachBusTheStopHolds) {
+  GameObject* bay = Volume("RouteStop", kBay, {1.0f, 3.0f, 1.0f});
+  bay->transform().setRotation(bl::EulerToQuat({0, kBayYaw, 0}));
+  Volume("PassengerEndPositionFinalPosition", BayPoint(6.0f, 2.0f), {0.5f, 2.0f, 0.5f}, bay)
+      ->AddComponent<PassengerEndPositionFinalPosition>();
+  GameObject* riders = GameObject::Create("Riders", bay);
+  GameObject* rider = GameObject::Create("Rider:0", riders);
+  const glm::vec3 aisle = BayPoint(0.3f, 4.0f), step = BayPoint(2.25f, 4.0f),
+                  spot = BayPoint(6.0f, 2.0f);
+  rider->transform().setPosition(aisle);
+  auto& walk = rider->AddComponent<bl::PathMover>();
+  walk.SetPath({step, spot});
+  riders->SetActive(false);
+  auto expectAt = [&](glm::vec3 offset, bool moved) {
+    if (moved) {
+      EXPECT_LT(glm::distance(rider->transform().position(), aisle + offset), 1e-4f);
+    }
+    EXPECT_LT(glm::distance(walk.path()[0], step + offset), 1e-4f) << "out of the door";
+    EXPECT_LT(glm::distance(walk.path()[1], spot), 1e-4f) << "to the same spot";
+  };
+  const glm::vec3 first = BayPoint(0.6f, 1.5f) - kBay, second = BayPoint(-0.4f, -1.0f) - kBay;
+  world::bay::FollowDoorOut(bay->transform(), riders, first);
+  expectAt(first, true);
+  // Off and walking; served, the stop puts them back in the bus as laid out.
+  riders->SetActive(true);
+  world::bay::FollowDoorOut(bay->transform(), riders, glm::vec3(0.0f));
+  expectAt(glm::vec3(0.0f), false);
+  rider->transform().setPosition(aisle);
+  riders->SetActive(false);
+  world::bay::FollowDoorOut(bay->transform(), riders, second);
+  expectAt(second, true);
+}
+
 }  // namespace
 }  // namespace world_test

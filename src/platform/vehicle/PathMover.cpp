@@ -13,8 +13,8 @@ void PathMover::SetPath(std::vector<glm::vec3> waypoints) {
   next_ = 0;
 }
 
-void PathMover::ShiftWaypoints(size_t first, glm::vec3 by) {
-  for (size_t i = first; i < path_.size(); ++i) path_[i] += by;
+void PathMover::ShiftWaypoints(size_t first, size_t end, glm::vec3 by) {
+  for (size_t i = first; i < end && i < path_.size(); ++i) path_[i] += by;
 }
 
 void PathMover::Update() {

@@ -12,8 +12,8 @@ class PathMover : public Component {
  public:
   // World positions; the walk starts from wherever the object stands.
   void SetPath(std::vector<glm::vec3> waypoints);
-  // Moves the waypoints from `first` on by `by`, keeping the progress of a walk under way.
-  void ShiftWaypoints(size_t first, glm::vec3 by);
+  // Moves the waypoints [first, end) by `by`, keeping the progress of a walk under way.
+  void ShiftWaypoints(size_t first, size_t end, glm::vec3 by);
   const std::vector<glm::vec3>& path() const { return path_; }
   float speed = 1.4f;  // m/s of game time
   // Index of the waypoint being walked to (path size once arrived).
