@@ -5,9 +5,11 @@
 
 #include "common/SceneFixture.h"
 #include "platform/app/CommandLine.h"
+#include "platform/app/DisplayDensity.h"
 #include "platform/app/Script.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/app/ScriptVerbs.h"
+#include "platform/core/UiScale.h"
 #include "platform/time/Time.h"
 
 using namespace bl;
@@ -226,6 +228,15 @@ TEST_F(Runner, AStopRequestEndsTheRunAtTheNextFrame) {
   EXPECT_EQ(frames, 5);
   EXPECT_NE(err.str().find("script line 2: seconds 1000000\n  stopped"), std::string::npos)
       << err.str();
+}
+
+// A headless run has no display to ask: --dpi is its density, else it has none (and the
+// touch targets keep their drawn size).
+TEST(CommandLineTest, DpiIsTheDensityOfAHeadlessRun) {
+  ApplyDisplayDensity(ParseCommandLine({"--headless", "--dpi", "326"}).options, false);
+  EXPECT_EQ(UiScale::displayDpi(), 326.0f);
+  ApplyDisplayDensity(ParseCommandLine({"--headless"}).options, false);
+  EXPECT_EQ(UiScale::displayDpi(), 0.0f);
 }
 
 TEST(CommandLineTest, OptionsAndErrors) {
