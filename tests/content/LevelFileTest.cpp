@@ -3,9 +3,11 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "content/bus/BusModelCatalog.h"
 #include "content/levelfile/LevelFileReader.h"
+#include "content/levelfile/LevelFileSpot.h"
 #include "content/levelfile/LevelFileStops.h"
 
 namespace {
@@ -172,6 +174,22 @@ INSTANTIATE_TEST_SUITE_P(
                "100.0 m on \"Main\" or its way in (keep 26 m clear either side of it)"},
         Broken{"bell-offset.json",
                "bell-offset.json: scripted[0].offset: it lies across the whole road: no offset"},
+        Broken{"hill-too-steep.json",
+               "hill-too-steep.json: streets[1].pieces[0].rise: 15 m over this 100 m piece is a grade of 15.0 % between its eases; a bus climbs at most 10 %"},
+        Broken{"hill-sharp-crest.json",
+               "hill-sharp-crest.json: streets[1].pieces[1].rise: the grade turns from 9.0 % to -9.0 % within 20 m where piece 0 meets piece 1: too sharp a crest for a bus (ease the grades or lengthen the pieces)"},
+        Broken{"hill-underground.json",
+               "hill-underground.json: streets[1].pieces[0].rise: the road would sink 4.0 m below the ground at 100 m along the street; a road keeps to the ground or above it"},
+        Broken{"hill-ends-in-the-air.json",
+               "hill-ends-in-the-air.json: streets[1].pieces[0]: the street ends 5.0 m above the ground on no junction: its road would end in the air"},
+        Broken{"hill-starts-in-the-air.json",
+               "hill-starts-in-the-air.json: streets[1].start: the street starts 3.0 m above the ground on no junction: its road would begin in the air"},
+        Broken{"hill-closed-climbs.json",
+               "hill-closed-climbs.json: streets[1].closed: the street's pieces climb 2.00 m in all; a closed street comes back to the height it started at"},
+        Broken{"hill-junction-heights.json",
+               "hill-junction-heights.json: streets[0].pieces[1]: the junction stands 0.00 m high and street \"Cross\" meets it at 3.00 m: streets meet at one height"},
+        Broken{"hill-stop-on-slope.json",
+               "hill-stop-on-slope.json: stops[0].at: a bay stands on level road; at 80.0 m the road climbs at 2.0 %"},
         Broken{"no-such-file.json",
                "no-such-file.json: cannot open " + kFixtures + "no-such-file.json"}),
     [](const auto& info) {
@@ -273,3 +291,128 @@ TEST(LevelFile, PassengerWalksEndInsideTheirVolumes) {
 }
 
 }  // namespace
+
+namespace hills {
+
+using levelfile::PieceKind;
+using levelfile::RoadPiece;
+
+RoadPiece Straight(float length, float rise = 0.0f) {
+  RoadPiece p;
+  p.kind = PieceKind::Straight;
+  p.length = length;
+  p.rise = rise;
+  return p;
+}
+
+RoadPiece Bend(float radius, float angle, float rise = 0.0f) {
+  RoadPiece p;
+  p.kind = PieceKind::Bend;
+  p.radius = radius;
+  p.angle = angle;
+  p.rise = rise;
+  return p;
+}
+
+RoadPiece Junction(float size) {
+  RoadPiece p;
+  p.kind = PieceKind::Junction;
+  p.length = size;
+  return p;
+}
+
+struct Profile {
+  const char* name;
+  std::vector<RoadPiece> pieces;
+  bool closed;
+};
+
+std::ostream& operator<<(std::ostream& os, const Profile& p) {
+  return os << p.name;
+}
+
+class HeightProfile : public testing::TestWithParam<Profile> {};
+
+// A bus feels a kink in the road as a jolt: height and grade run on smoothly across every
+// join, each piece climbs what it says, and a junction square stays level.
+TEST_P(HeightProfile, IsSmoothAcrossJoinsAndClimbsWhatEachPieceSays) {
+  levelfile::Street s;
+  s.pieces = GetParam().pieces;
+  s.closed = GetParam().closed;
+  s.Layout();
+  ASSERT_TRUE(s.Raised());
+
+  float climbed = 0.0f;
+  for (const RoadPiece& p : s.pieces) {
+    const float join = p.startDistance;
+    EXPECT_NEAR(s.Height(join - 0.01f), s.Height(join + 0.01f), 2e-3f) << "at " << join;
+    EXPECT_NEAR(s.Grade(join - 0.01f), s.Grade(join + 0.01f), 2e-3f) << "at " << join;
+    if (p.Level()) {
+      // Exactly the height of the pieces before, all across.
+      for (float t = 0.0f; t <= p.Length(); t += 1.0f) {
+        EXPECT_NEAR(s.Height(join + t), climbed, 0.01f) << "junction at " << join + t;
+        EXPECT_FLOAT_EQ(s.Grade(join + t), 0.0f);
+      }
+    }
+    climbed += p.rise;
+  }
+  EXPECT_NEAR(s.Height(s.length() - 1e-3f), climbed, 0.01f);
+  if (s.closed) {
+    EXPECT_NEAR(s.Height(s.length() - 1e-3f), s.Height(0.0f), 0.01f);
+  }
+
+  // The grade never jumps between samples, and the height climbs by it.
+  const float step = 0.25f;
+  for (float d = step; d < s.length() - step; d += step) {
+    EXPECT_LT(std::abs(s.Grade(d + step) - s.Grade(d)), 0.01f) << "at " << d;
+    const float slope = (s.Height(d + step) - s.Height(d - step)) / (2.0f * step);
+    EXPECT_NEAR(slope, s.Grade(d), 2e-3f) << "at " << d;
+  }
+  // Points on the street stand on its road.
+  const float mid = s.length() * 0.37f;
+  EXPECT_NEAR(s.Point(mid, 3.0f, 0.5f).y, s.Height(mid) + 0.5f, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streets, HeightProfile,
+    testing::Values(
+        Profile{"FlatClimbFlat", {Straight(100), Straight(100, 8), Straight(100)}, false},
+        Profile{"IntoAJunctionAndOut",
+                {Straight(100, 6), Junction(14), Bend(60, 90, -4), Straight(40, -2)},
+                false},
+        Profile{"ShortPieces", {Straight(20, 1), Straight(20, -1), Straight(8, 0.3)}, false},
+        Profile{"ClosedHillyRing",
+                {Bend(50, 90, 4), Bend(50, 90, -4), Bend(50, 90, 3), Bend(50, 90, -3)},
+                true},
+        Profile{"ClosedWithAJunction",
+                {Junction(14), Bend(50, 90, 5), Bend(50, 90, -5), Bend(50, 90), Bend(50, 90)},
+                true}),
+    [](const testing::TestParamInfo<Profile>& i) { return std::string(i.param.name); });
+
+TEST(HeightProfile, AStreetWithNoRiseStaysOnTheGround) {
+  const levelfile::ReadResult r = levelfile::ReadLevelFile(kFixtures + "minimal.json");
+  ASSERT_TRUE(r) << r.error;
+  const levelfile::Street& s = r.level->streets[0];
+  EXPECT_FALSE(s.Raised());
+  for (float d = 0.0f; d <= s.length(); d += 7.0f) {
+    EXPECT_EQ(s.Height(d), 0.0f);
+    EXPECT_EQ(s.Grade(d), 0.0f);
+  }
+  EXPECT_EQ(r.level->spawn.position.y, 0.0f);
+  EXPECT_EQ(r.level->spawn.pitch, 0.0f);
+}
+
+// A bus pitched to the road at its start: nose up on a climb.
+TEST(HeightProfile, ASpotOnAClimbIsPitchedNoseUp) {
+  levelfile::Street s;
+  s.name = "Hill";
+  s.pieces = {Straight(200, 10)};
+  s.Layout();
+  const levelfile::Spot up = levelfile::SpotOnStreet(s, 100.0f, 1.75f);
+  EXPECT_NEAR(up.position.y, 5.0f, 0.01f);
+  EXPECT_NEAR(up.pitch, glm::degrees(std::atan(0.05f)), 0.01f);
+  const levelfile::Spot down = levelfile::SpotOnStreet(s, 100.0f, -1.75f, 180.0f);
+  EXPECT_NEAR(down.pitch, -up.pitch, 0.01f);
+}
+
+}  // namespace hills

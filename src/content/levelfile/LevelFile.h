@@ -19,6 +19,9 @@ struct Spot {
   std::string street;  // empty for a spot given by its world position
   float at = 0.0f;
   float offset = 0.0f;  // metres right of the street's centre line
+  // Degrees the road climbs along the spot's heading there (negative downhill): what a bus
+  // put down there is pitched by.
+  float pitch = 0.0f;
 };
 
 struct Building {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/bus/BusModelCatalog.h"
+#include "content/levelfile/LevelFileHeights.h"
 #include "content/levelfile/LevelFileItems.h"
 #include "content/levelfile/LevelFileStops.h"
 
@@ -88,6 +89,10 @@ void CheckBay(const JsonNode& field, const Stop& stop, const LevelData& data) {
     field.Fail(Fmt("a bay needs %.0f m of straight road; the piece here runs from %.1f to %.1f m",
                    static_cast<double>(to - from), static_cast<double>(p.startDistance),
                    static_cast<double>(p.startDistance + p.Length())));
+  for (float d = from; d <= to; d += 1.0f)
+    if (std::abs(street.Grade(d)) > kLevelGrade)
+      field.Fail(Fmt("a bay stands on level road; at %.1f m the road climbs at %.1f %%",
+                     static_cast<double>(d), static_cast<double>(street.Grade(d)) * 100.0));
 }
 
 void CheckArrivals(const JsonNode& field, const Stop& stop) {
@@ -235,6 +240,7 @@ bool OnRoad(glm::vec2 p, const LevelData& data, std::string* which, float margin
 
 void CheckLevel(const JsonNode& root, const LevelData& data) {
   CheckJunctions(root, data);
+  CheckJunctionHeights(root, data);
   CheckClosed(root, data);
   if (!data.free) CheckFinish(root, data);
   CheckStops(root, data);

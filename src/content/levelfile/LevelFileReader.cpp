@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 
+#include "content/levelfile/LevelFileHeights.h"
 #include "content/levelfile/LevelFileItems.h"
 #include "content/levelfile/LevelFileJson.h"
 #include "content/levelfile/LevelFileLimits.h"
@@ -27,14 +28,14 @@ RoadPiece ReadPiece(const JsonNode& n, const Street& street) {
   const JsonNode kind = n.Get("kind");
   const std::string k = kind.String();
   if (k == "straight") {
-    n.ExpectObject({"kind", "length"});
+    n.ExpectObject({"kind", "length", "rise"});
     p.kind = PieceKind::Straight;
     const JsonNode length = n.Get("length");
     p.length = length.Positive();
     if (p.length < limits::kMinPieceLength || p.length > limits::kPieceLength)
       length.NumberIn(limits::kMinPieceLength, limits::kPieceLength);
   } else if (k == "bend") {
-    n.ExpectObject({"kind", "radius", "angle"});
+    n.ExpectObject({"kind", "radius", "angle", "rise"});
     p.kind = PieceKind::Bend;
     const JsonNode radius = n.Get("radius");
     p.radius = radius.Positive();
@@ -66,6 +67,7 @@ RoadPiece ReadPiece(const JsonNode& n, const Street& street) {
   } else {
     kind.Fail("unknown piece \"" + k + "\" (expected straight, bend or junction)");
   }
+  if (auto rise = n.Find("rise")) p.rise = rise->NumberIn(-kHighestRoad, kHighestRoad);
   return p;
 }
 
@@ -77,7 +79,14 @@ Street ReadStreet(const JsonNode& n, const LevelData& data) {
   s.name = name.String();
   if (s.name.empty()) name.Fail("a street needs a name");
   if (data.FindStreet(s.name)) name.Fail("a second street named \"" + s.name + "\"");
-  s.start = GroundPoint(n.Get("start"));
+  const JsonNode start = n.Get("start");
+  if (start.raw().is_array() && start.raw().size() == 3) {
+    s.start = {start.At(0).NumberIn(-limits::kWorld, limits::kWorld),
+               start.At(2).NumberIn(-limits::kWorld, limits::kWorld)};
+    s.startHeight = start.At(1).NumberIn(0.0f, kHighestRoad);
+  } else {
+    s.start = GroundPoint(start);
+  }
   if (auto h = n.Find("heading")) s.heading = h->NumberIn(-limits::kTurn, limits::kTurn);
   if (auto lanes = n.Find("lanes")) s.lanes = lanes->IntegerIn(1, 3);
   if (auto w = n.Find("laneWidth")) s.laneWidth = w->NumberIn(2.5f, 5.0f);
@@ -89,6 +98,7 @@ Street ReadStreet(const JsonNode& n, const LevelData& data) {
     pieces.Fail("a street needs at least one piece");
   for (size_t i = 0; i < pieces.Size(); ++i) s.pieces.push_back(ReadPiece(pieces.At(i), s));
   s.Layout();
+  CheckStreetHeights(n, s);
   return s;
 }
 

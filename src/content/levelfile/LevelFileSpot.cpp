@@ -1,5 +1,6 @@
 #include "content/levelfile/LevelFileSpot.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "content/levelfile/LevelFileItems.h"
@@ -33,7 +34,8 @@ glm::vec2 GroundPoint(const JsonNode& field) {
 
 void CheckSpawn(const JsonNode& spawn, const LevelData& data) {
   const glm::vec3 p = data.spawn.position;
-  if (p.y < 0.0f || p.y > limits::kSpawnHeight)
+  // On a street the bus stands on the road, however high it runs.
+  if (spawn.Has("position") && (p.y < 0.0f || p.y > limits::kSpawnHeight))
     spawn.Get("position").At(1).NumberIn(0.0f, limits::kSpawnHeight);
   std::string which;
   if (!OnRoad({p.x, p.z}, data, &which, 0.0f)) {
@@ -51,6 +53,7 @@ Spot SpotOnStreet(const Street& street, float at, float offset, float yaw) {
   s.offset = offset;
   s.position = street.Point(at, offset);
   s.yaw = street.At(at).heading + yaw;
+  s.pitch = glm::degrees(std::atan(street.Grade(at) * std::cos(glm::radians(yaw))));
   return s;
 }
 

@@ -17,6 +17,14 @@ glm::vec2 Right(float headingDeg) {
   return {std::cos(h), -std::sin(h)};
 }
 
+constexpr float kHeightStep = 0.5f;
+
+// Rises smoothly from 0 to 1 over u = 0..1, flat at both ends.
+float Ease(float u) {
+  u = std::clamp(u, 0.0f, 1.0f);
+  return u * u * (3.0f - 2.0f * u);
+}
+
 float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
   const glm::vec2 ab = b - a;
   const float len2 = glm::dot(ab, ab);
@@ -65,8 +73,110 @@ void Street::Layout() {
     d += p.Length();
   }
   length_ = d;
+  LayoutHeights();
   centre_.clear();
   for (const glm::vec3& q : Polyline(0.0f, length_, 0.0f, 1.0f)) centre_.push_back({q.x, q.z});
+}
+
+void Street::LayoutHeights() {
+  const size_t n = pieces.size();
+  for (RoadPiece& p : pieces) p.easeBefore = p.easeAfter = 0.0f;
+  // Each join eases the grade over up to 2 kEase metres, taking at most a quarter of a piece
+  // that slopes; a level piece keeps its grade to its ends, so the ease lies wholly beside it.
+  std::vector<float> lost(n, 0.0f);
+  for (size_t i = 0; i < n; ++i) {
+    if (i == 0 && !closed) continue;
+    const RoadPiece& a = pieces[(i + n - 1) % n];
+    RoadPiece& b = pieces[i];
+    if (a.Level() && b.Level()) continue;
+    float w = kEase;
+    if (!a.Level()) w = std::min(w, a.Length() * 0.25f);
+    if (!b.Level()) w = std::min(w, b.Length() * 0.25f);
+    if (a.Level()) {
+      b.easeAfter = 2.0f * w;
+      lost[i] += w;
+    } else if (b.Level()) {
+      b.easeBefore = 2.0f * w;
+      lost[(i + n - 1) % n] += w;
+    } else {
+      b.easeBefore = b.easeAfter = w;
+    }
+  }
+  // Easing from a level piece climbs w metres of run short of the grade, so the grade
+  // between is steeper to keep the piece's rise.
+  raised_ = startHeight != 0.0f;
+  for (size_t i = 0; i < n; ++i) {
+    RoadPiece& p = pieces[i];
+    p.grade = p.Level() ? 0.0f : p.rise / std::max(p.Length() - lost[i], 1e-3f);
+    raised_ = raised_ || p.rise != 0.0f;
+  }
+  heights_.clear();
+  if (!raised_) {
+    for (RoadPiece& p : pieces) p.startHeight = 0.0f;
+    return;
+  }
+  const int steps = std::max(1, static_cast<int>(std::ceil(length_ / kHeightStep)));
+  const float h = length_ / static_cast<float>(steps);
+  heights_.resize(static_cast<size_t>(steps) + 1);
+  heights_[0] = startHeight;
+  for (int k = 0; k < steps; ++k) {
+    const float s = h * static_cast<float>(k);
+    // Simpson's rule: exact for the straight stretches, close for the eases.
+    const float g = (Grade(s) + 4.0f * Grade(s + 0.5f * h) + Grade(std::min(s + h, length_))) / 6.0f;
+    heights_[static_cast<size_t>(k) + 1] = heights_[static_cast<size_t>(k)] + g * h;
+  }
+  for (RoadPiece& p : pieces) p.startHeight = Height(p.startDistance);
+}
+
+float Street::Wrap(float distance) const {
+  if (closed && length_ > 0.0f) {
+    distance = std::fmod(distance, length_);
+    if (distance < 0.0f) distance += length_;
+  }
+  return std::clamp(distance, 0.0f, length_);
+}
+
+int Street::PieceOf(float distance) const {
+  const int i = PieceAt(distance);
+  return i < 0 ? static_cast<int>(pieces.size()) - 1 : i;
+}
+
+float Street::GradeOnPiece(size_t i, float t) const {
+  const size_t n = pieces.size();
+  const RoadPiece& p = pieces[i];
+  const bool hasBefore = i > 0 || closed;
+  const bool hasAfter = i + 1 < n || closed;
+  if (hasBefore && t < p.easeAfter) {
+    const RoadPiece& a = pieces[(i + n - 1) % n];
+    const float u = (p.easeBefore + t) / (p.easeBefore + p.easeAfter);
+    return a.grade + (p.grade - a.grade) * Ease(u);
+  }
+  if (hasAfter) {
+    const RoadPiece& b = pieces[(i + 1) % n];
+    if (t > p.Length() - b.easeBefore) {
+      const float u = (t - (p.Length() - b.easeBefore)) / (b.easeBefore + b.easeAfter);
+      return p.grade + (b.grade - p.grade) * Ease(u);
+    }
+  }
+  return p.grade;
+}
+
+float Street::Grade(float distance) const {
+  if (pieces.empty()) return 0.0f;
+  distance = Wrap(distance);
+  const int i = PieceOf(distance);
+  const RoadPiece& p = pieces[static_cast<size_t>(i)];
+  return GradeOnPiece(static_cast<size_t>(i), distance - p.startDistance);
+}
+
+float Street::Height(float distance) const {
+  if (heights_.empty()) return startHeight;
+  distance = Wrap(distance);
+  const float steps = static_cast<float>(heights_.size() - 1);
+  const float x = length_ > 0.0f ? distance / length_ * steps : 0.0f;
+  const size_t k = std::min(static_cast<size_t>(x), heights_.size() - 2);
+  const float f = x - static_cast<float>(k);
+  return heights_[k] + (heights_[k + 1] - heights_[k]) * f;
 }
 
 int Street::PieceAt(float distance) const {
@@ -80,13 +190,8 @@ int Street::PieceAt(float distance) const {
 
 StreetFrame Street::At(float distance) const {
   if (pieces.empty()) return {start, heading};
-  if (closed && length_ > 0.0f) {
-    distance = std::fmod(distance, length_);
-    if (distance < 0.0f) distance += length_;
-  }
-  distance = std::clamp(distance, 0.0f, length_);
-  int i = PieceAt(distance);
-  if (i < 0) i = static_cast<int>(pieces.size()) - 1;
+  distance = Wrap(distance);
+  const int i = PieceOf(distance);
   const RoadPiece& p = pieces[static_cast<size_t>(i)];
   return FrameOnPiece(p, distance - p.startDistance);
 }
@@ -100,7 +205,7 @@ StreetFrame Street::End() const {
 glm::vec3 Street::Point(float distance, float offset, float y) const {
   const StreetFrame f = At(distance);
   const glm::vec2 p = f.position + f.right() * offset;
-  return {p.x, y, p.y};
+  return {p.x, y + Height(distance), p.y};
 }
 
 std::vector<glm::vec3> Street::Polyline(float from, float to, float offset, float step,
@@ -113,7 +218,10 @@ std::vector<glm::vec3> Street::Polyline(float from, float to, float offset, floa
     const float a = std::max(from, p.startDistance);
     const float b = std::min(to, p.startDistance + p.Length());
     if (b <= a) continue;
-    const float pieceStep = p.kind == PieceKind::Bend ? step : (b - a);
+    // A straight needs points along it only where its grade eases.
+    const bool eased = p.easeAfter > 0.0f || (&p != &pieces.back() && (&p + 1)->easeBefore > 0.0f) ||
+                       (closed && &p == &pieces.back() && pieces.front().easeBefore > 0.0f);
+    const float pieceStep = p.kind == PieceKind::Bend || eased ? step : (b - a);
     const int n = std::max(1, static_cast<int>(std::ceil((b - a) / pieceStep - 1e-4f)));
     for (int k = 1; k <= n; ++k) stops.push_back(a + (b - a) * static_cast<float>(k) / n);
   }

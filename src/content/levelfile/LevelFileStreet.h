@@ -14,12 +14,22 @@ struct RoadPiece {
   float length = 0.0f;  // straight and junction (a junction is a square of this side)
   float radius = 0.0f;  // bend, to the centre line
   float angle = 0.0f;   // bend, degrees; positive turns right
+  float rise = 0.0f;    // straight and bend: metres climbed from its start to its end
+
+  // Every kind but a straight and a bend stands level: streets cross on it.
+  bool Level() const { return kind != PieceKind::Straight && kind != PieceKind::Bend; }
 
   // Worked out by Street::Layout.
   float startDistance = 0.0f;
   glm::vec2 start{0.0f};  // x, z
   float startHeading = 0.0f;
   glm::vec2 centre{0.0f};  // bend: the point it turns about
+  // The grade (rise over run) between the joins. Round a join the grade eases from one
+  // piece's to the next over a stretch reaching `easeBefore` metres back into the piece
+  // before and `easeAfter` metres into this one.
+  float grade = 0.0f;
+  float easeBefore = 0.0f, easeAfter = 0.0f;
+  float startHeight = 0.0f;
 
   float Length() const;
 };
@@ -37,6 +47,7 @@ class Street {
  public:
   std::string name;
   glm::vec2 start{0.0f};
+  float startHeight = 0.0f;  // y of the road where the street starts
   float heading = 0.0f;
   int lanes = 1;  // per direction
   float laneWidth = 3.5f;
@@ -48,13 +59,20 @@ class Street {
   // Asphalt beyond the outer lane line, and the kerb's width.
   static constexpr float kMargin = 0.5f;
   static constexpr float kKerbWidth = 0.3f;
+  // Half the stretch over which the grade eases round a join, at most.
+  static constexpr float kEase = 15.0f;
 
   // Works out where every piece starts; call after changing the pieces.
   void Layout();
   float length() const { return length_; }
   // Distance is clamped to the street (wrapped round on a closed one).
   StreetFrame At(float distance) const;
-  // A point `offset` metres right of the centre line, at height y.
+  // The road's height at a distance, and its grade there (rise over run, positive uphill).
+  float Height(float distance) const;
+  float Grade(float distance) const;
+  // Whether any of it leaves the ground.
+  bool Raised() const { return raised_; }
+  // A point `offset` metres right of the centre line, y metres above the road.
   glm::vec3 Point(float distance, float offset, float y = 0.0f) const;
   // The piece at a distance, or -1 for none.
   int PieceAt(float distance) const;
@@ -76,7 +94,15 @@ class Street {
   float DistanceTo(glm::vec2 point) const;
 
  private:
+  float Wrap(float distance) const;
+  int PieceOf(float distance) const;
+  float GradeOnPiece(size_t piece, float t) const;
+  void LayoutHeights();
+
   float length_ = 0.0f;
+  bool raised_ = false;
+  // The road's height every kHeightStep metres.
+  std::vector<float> heights_;
   // The centre line as points a metre apart at most, for distance queries.
   std::vector<glm::vec2> centre_;
 };

@@ -7,6 +7,7 @@
 
 #include "content/levelfile/LevelFile.h"
 #include "content/world/LevelBuilderShapes.h"
+#include "content/world/LevelEmbankmentBuilder.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -35,6 +36,7 @@ const glm::vec4 kWhite{0.95f, 0.95f, 0.93f, 1.0f};
 const glm::vec4 kRed{0.85f, 0.12f, 0.10f, 1.0f};
 const glm::vec4 kSignBlue{0.12f, 0.35f, 0.75f, 1.0f};
 const glm::vec4 kBinGreen{0.15f, 0.35f, 0.22f, 1.0f};
+const glm::vec4 kFooting{0.50f, 0.48f, 0.45f, 1.0f};
 
 // Plaster, brick and painted walls of a town, and the awnings of its shops.
 constexpr std::array<glm::vec4, 8> kWalls = {
@@ -65,6 +67,11 @@ void BuildBuilding(const levelfile::Building& b, GameObject* parent, int index) 
   const glm::vec3 s = b.size;
   const glm::vec4 wall = kWalls[static_cast<size_t>(b.style) % kWalls.size()];
   SolidBox("Walls", house, {0, s.y * 0.5f, -s.z * 0.5f}, s, wall);
+  // On a bank the ground may fall away behind the front: a stone footing down to the level
+  // ground keeps the house from floating.
+  const float raised = b.spot.position.y;
+  if (raised > 0.05f)
+    SolidBox("Footing", house, {0, -raised * 0.5f, -s.z * 0.5f}, {s.x, raised, s.z}, kFooting);
   Detail("Roof", house, {0, s.y + 0.15f, -s.z * 0.5f}, {s.x + 0.4f, 0.3f, s.z + 0.4f},
          wall * 0.7f + glm::vec4(0, 0, 0, 0.3f));
   const int storeys = std::max(1, static_cast<int>(s.y / kStorey));
@@ -201,13 +208,19 @@ GameObject* BuildProp(const levelfile::Prop& prop, GameObject* parent) {
 
 void BuildBuildings(const levelfile::LevelData& data, GameObject* parent) {
   GameObject* town = GameObject::Create("Buildings", parent);
-  for (size_t i = 0; i < data.buildings.size(); ++i)
-    BuildBuilding(data.buildings[i], town, static_cast<int>(i));
+  for (size_t i = 0; i < data.buildings.size(); ++i) {
+    levelfile::Building b = data.buildings[i];
+    b.spot.position.y = StandingHeight(data, b.spot);
+    BuildBuilding(b, town, static_cast<int>(i));
+  }
 }
 
 void BuildProps(const levelfile::LevelData& data, GameObject* parent) {
   GameObject* props = GameObject::Create("Props", parent);
-  for (const levelfile::Prop& p : data.props) BuildProp(p, props);
+  for (levelfile::Prop p : data.props) {
+    p.spot.position.y = StandingHeight(data, p.spot);
+    BuildProp(p, props);
+  }
 }
 
 }  // namespace world_build

@@ -8,6 +8,7 @@
 
 #include "content/levelfile/LevelFile.h"
 #include "content/levelfile/LevelFileStops.h"
+#include "content/world/LevelEmbankmentBuilder.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshData.h"
 #include "platform/render/MeshRenderer.h"
@@ -65,7 +66,8 @@ class PieceMesh {
   void AddStations(std::vector<float> extra) {
     const float a = piece_.startDistance, b = a + piece_.Length();
     stations_ = {a, b};
-    if (piece_.kind == levelfile::PieceKind::Bend) {
+    // A street that climbs bends upwards too, where its grade eases.
+    if (piece_.kind == levelfile::PieceKind::Bend || street_.Raised()) {
       const int n = std::max(1, static_cast<int>(std::ceil(piece_.Length() / kBendStep)));
       for (int i = 1; i < n; ++i) stations_.push_back(a + piece_.Length() * i / n);
     }
@@ -234,6 +236,7 @@ void BuildStreets(const levelfile::LevelData& data, GameObject* parent) {
       r.castShadows = false;
     }
   }
+  BuildEmbankments(data, streets);
 }
 
 }  // namespace world_build

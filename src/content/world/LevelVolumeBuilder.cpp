@@ -89,8 +89,9 @@ void Counted(const levelfile::LevelData& data, const levelfile::Spot& spot, Game
 }
 
 void Respawn(const levelfile::LevelData& data, const levelfile::Spot& spot, GameObject* parent) {
-  // The bus is put back here: at its standing height, facing along the road.
+  // The bus is put back here: at its standing height, facing along the road, pitched to it.
   GameObject* point = Placed("RespawnCheckpoint", parent, spot, bus::BusModelSpec::kRestHeight);
+  point->transform().setLocalEulerAngles({-spot.pitch, spot.yaw, 0.0f});
   const float half = RoadHalf(data, spot, 4.0f);
   const levelfile::Street* street = data.FindStreet(spot.street);
   // The volume spans the road, wherever in it the respawn point stands.

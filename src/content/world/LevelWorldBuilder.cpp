@@ -49,12 +49,12 @@ void Atmosphere() {
   bl::RenderSettings::shadowDistance = 90.0f;
 }
 
-// Every bus stands at the start, on its wheels, facing along the road.
+// Every bus stands at the start, on its wheels, facing along the road (up or down it).
 void PlaceBuses(const levelfile::LevelData& data, const LevelBuilderSceneRefs& refs) {
   for (GameObject* bus : refs.buses) {
     bus->transform().setPosition(data.spawn.position +
                                  glm::vec3(0.0f, bus::BusModelSpec::kRestHeight, 0.0f));
-    bus->transform().setRotation(bl::EulerToQuat({0.0f, data.spawn.yaw, 0.0f}));
+    bus->transform().setRotation(bl::EulerToQuat({-data.spawn.pitch, data.spawn.yaw, 0.0f}));
   }
 }
 
