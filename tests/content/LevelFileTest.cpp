@@ -175,21 +175,30 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"bell-offset.json",
                "bell-offset.json: scripted[0].offset: it lies across the whole road: no offset"},
         Broken{"hill-too-steep.json",
-               "hill-too-steep.json: streets[1].pieces[0].rise: 15 m over this 100 m piece is a grade of 15.0 % between its eases; a bus climbs at most 10 %"},
+               "hill-too-steep.json: streets[1].pieces[0].rise: 15 m over this 100 m piece is a "
+               "grade of 15.0 % between its eases; a bus climbs at most 10 %"},
         Broken{"hill-sharp-crest.json",
-               "hill-sharp-crest.json: streets[1].pieces[1].rise: the grade turns from 9.0 % to -9.0 % within 20 m where piece 0 meets piece 1: too sharp a crest for a bus (ease the grades or lengthen the pieces)"},
+               "hill-sharp-crest.json: streets[1].pieces[1].rise: the grade turns from 9.0 % to "
+               "-9.0 % within 20 m where piece 0 meets piece 1: too sharp a crest for a bus (ease "
+               "the grades or lengthen the pieces)"},
         Broken{"hill-underground.json",
-               "hill-underground.json: streets[1].pieces[0].rise: the road would sink 4.0 m below the ground at 100 m along the street; a road keeps to the ground or above it"},
+               "hill-underground.json: streets[1].pieces[0].rise: the road would sink 4.0 m below "
+               "the ground at 100 m along the street; a road keeps to the ground or above it"},
         Broken{"hill-ends-in-the-air.json",
-               "hill-ends-in-the-air.json: streets[1].pieces[0]: the street ends 5.0 m above the ground on no junction: its road would end in the air"},
+               "hill-ends-in-the-air.json: streets[1].pieces[0]: the street ends 5.0 m above the "
+               "ground on no junction: its road would end in the air"},
         Broken{"hill-starts-in-the-air.json",
-               "hill-starts-in-the-air.json: streets[1].start: the street starts 3.0 m above the ground on no junction: its road would begin in the air"},
+               "hill-starts-in-the-air.json: streets[1].start: the street starts 3.0 m above the "
+               "ground on no junction: its road would begin in the air"},
         Broken{"hill-closed-climbs.json",
-               "hill-closed-climbs.json: streets[1].closed: the street's pieces climb 2.00 m in all; a closed street comes back to the height it started at"},
+               "hill-closed-climbs.json: streets[1].closed: the street's pieces climb 2.00 m in "
+               "all; a closed street comes back to the height it started at"},
         Broken{"hill-junction-heights.json",
-               "hill-junction-heights.json: streets[0].pieces[1]: the junction stands 0.00 m high and street \"Cross\" meets it at 3.00 m: streets meet at one height"},
+               "hill-junction-heights.json: streets[0].pieces[1]: the junction stands 0.00 m high "
+               "and street \"Cross\" meets it at 3.00 m: streets meet at one height"},
         Broken{"hill-stop-on-slope.json",
-               "hill-stop-on-slope.json: stops[0].at: a bay stands on level road; at 80.0 m the road climbs at 2.0 %"},
+               "hill-stop-on-slope.json: stops[0].at: a bay stands on level road; at 80.0 m the "
+               "road climbs at 2.0 %"},
         Broken{"no-such-file.json",
                "no-such-file.json: cannot open " + kFixtures + "no-such-file.json"}),
     [](const auto& info) {

@@ -87,9 +87,21 @@ TEST_P(AutopilotRun, CompletesTheLevelThroughItsStopsWithTimeToSpare) {
   int frame = 0, counted = 0;
   float left = 0.0f;
   bool ended = false;
+  // Up a hill the bus rides on the road, not on the level ground under it.
+  const levelfile::Street* route = data->FindStreet(data->spawn.street);
+  const GameObject& bus = Obj("Vehicles/" + truck);
+  const auto* pilot = bl::GameObject::FindObjectOfType<autopilot::Autopilot>();
+  float highestRoad = 0.0f, highestBus = 0.0f, worstRide = 0.0f;
+  if (route)
+    for (float d = 0.0f; d <= route->length(); d += 5.0f)
+      highestRoad = std::max(highestRoad, route->Height(d));
   const float took = RunUntil(
       [&] {
         ++frame;
+        const float y = bus.transform().position().y;
+        highestBus = std::max(highestBus, y);
+        if (route && pilot && pilot->distance() > 0.0f)
+          worstRide = std::max(worstRide, std::abs(y - route->Height(pilot->distance())));
         if (ParkingPositionScript::PassengerCount < counted) counted = 0;
         for (; counted < ParkingPositionScript::PassengerCount; ++counted)
           boardings.push_back(frame);
@@ -100,6 +112,8 @@ TEST_P(AutopilotRun, CompletesTheLevelThroughItsStopsWithTimeToSpare) {
         return Active("GameCompleteDialog");
       },
       data->timeLimit + 20.0f);
+  EXPECT_GT(highestBus, highestRoad) << "the bus climbed to the top of the route";
+  EXPECT_LT(worstRide, 2.5f) << "the bus kept to the road's height";
   ASSERT_GT(took, 0.0f) << "the autopilot did not finish; it stopped at "
                         << bl::GameObject::FindObjectOfType<autopilot::Autopilot>()->distance()
                         << " m";

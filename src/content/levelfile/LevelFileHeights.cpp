@@ -46,12 +46,13 @@ void CheckGrades(const JsonNode& pieces, const Street& s) {
     const float turn = std::abs(p.grade - before.grade);
     // The ease turns the grade fastest halfway, at 1.5 times its mean rate.
     if (span <= 0.0f || turn * 1.5f / span <= 1.0f / kLeastVerticalRadius) continue;
-    RiseOf(pieces, p.Level() ? (k + n - 1) % n : k).Fail(Fmt("the grade turns from %.1f %% to %.1f %% within %.0f m where piece "
-                            "%d meets piece %d: too sharp a %s for a bus (ease the grades or "
-                            "lengthen the pieces)",
-                            Percent(before.grade), Percent(p.grade), static_cast<double>(span),
-                            static_cast<int>((k + n - 1) % n), static_cast<int>(k),
-                            p.grade < before.grade ? "crest" : "dip"));
+    RiseOf(pieces, p.Level() ? (k + n - 1) % n : k)
+        .Fail(Fmt("the grade turns from %.1f %% to %.1f %% within %.0f m where piece "
+                  "%d meets piece %d: too sharp a %s for a bus (ease the grades or "
+                  "lengthen the pieces)",
+                  Percent(before.grade), Percent(p.grade), static_cast<double>(span),
+                  static_cast<int>((k + n - 1) % n), static_cast<int>(k),
+                  p.grade < before.grade ? "crest" : "dip"));
   }
 }
 
@@ -64,13 +65,15 @@ void CheckAboveGround(const JsonNode& pieces, const Street& s) {
   }
   if (low < -0.01f) {
     const int k = s.PieceAt(lowAt);
-    RiseOf(pieces, static_cast<size_t>(std::max(k, 0))).Fail(Fmt("the road would sink %.1f m below the ground at %.0f m along the street; a "
+    RiseOf(pieces, static_cast<size_t>(std::max(k, 0)))
+        .Fail(Fmt("the road would sink %.1f m below the ground at %.0f m along the street; a "
                   "road keeps to the ground or above it",
                   static_cast<double>(-low), static_cast<double>(lowAt)));
   }
   if (high > kHighestRoad) {
     const int k = s.PieceAt(highAt);
-    RiseOf(pieces, static_cast<size_t>(std::max(k, 0))).Fail(Fmt("the road would stand %.1f m above the ground at %.0f m along the street; "
+    RiseOf(pieces, static_cast<size_t>(std::max(k, 0)))
+        .Fail(Fmt("the road would stand %.1f m above the ground at %.0f m along the street; "
                   "at most %.0f m",
                   static_cast<double>(high), static_cast<double>(highAt),
                   static_cast<double>(kHighestRoad)));

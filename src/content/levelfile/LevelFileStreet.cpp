@@ -122,7 +122,8 @@ void Street::LayoutHeights() {
   for (int k = 0; k < steps; ++k) {
     const float s = h * static_cast<float>(k);
     // Simpson's rule: exact for the straight stretches, close for the eases.
-    const float g = (Grade(s) + 4.0f * Grade(s + 0.5f * h) + Grade(std::min(s + h, length_))) / 6.0f;
+    const float g =
+        (Grade(s) + 4.0f * Grade(s + 0.5f * h) + Grade(std::min(s + h, length_))) / 6.0f;
     heights_[static_cast<size_t>(k) + 1] = heights_[static_cast<size_t>(k)] + g * h;
   }
   for (RoadPiece& p : pieces) p.startHeight = Height(p.startDistance);
@@ -219,7 +220,8 @@ std::vector<glm::vec3> Street::Polyline(float from, float to, float offset, floa
     const float b = std::min(to, p.startDistance + p.Length());
     if (b <= a) continue;
     // A straight needs points along it only where its grade eases.
-    const bool eased = p.easeAfter > 0.0f || (&p != &pieces.back() && (&p + 1)->easeBefore > 0.0f) ||
+    const bool eased = p.easeAfter > 0.0f ||
+                       (&p != &pieces.back() && (&p + 1)->easeBefore > 0.0f) ||
                        (closed && &p == &pieces.back() && pieces.front().easeBefore > 0.0f);
     const float pieceStep = p.kind == PieceKind::Bend || eased ? step : (b - a);
     const int n = std::max(1, static_cast<int>(std::ceil((b - a) / pieceStep - 1e-4f)));
