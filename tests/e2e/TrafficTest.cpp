@@ -1,7 +1,10 @@
 #include <vector>
 
 #include "CareerFixture.h"
+#include "content/levelfile/LevelFiles.h"
+#include "gameplay/SettingsKeys.h"
 #include "platform/core/GameObject.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/vehicle/AIDriver.h"
 
 namespace e2e {
@@ -29,12 +32,68 @@ TEST_F(Traffic, EveryCarOfLevel1KeepsMovingForFiveMinutesUnlessBlocked) {
       const glm::vec3 p = cars[i]->transform().position();
       if (!blocked[i]) {
         EXPECT_GT(glm::length(p - from[i]), 50.0f)
-            << cars[i]->gameObject().name() << " stood still at (" << p.x << ", " << p.z
-            << ") " << f / 60 << " s in";
+            << cars[i]->gameObject().name() << " stood still at (" << p.x << ", " << p.z << ") "
+            << f / 60 << " s in";
       }
       from[i] = p;
       blocked[i] = false;
     }
+  }
+}
+
+// Hairpin Hill's oncoming cars come down the hill and its climbing ones go up it: a car
+// that took the road rising ahead for something in its way would stand at the foot.
+TEST_F(Traffic, CarsDriveUpAndDownHairpinHill) {
+  bl::SettingsStore::SetInt(keys::CurrentMode, 1);
+  bl::SettingsStore::SetInt(keys::CurrentLevelKey(1), 6);
+  ASSERT_TRUE(bl::SceneManager::LoadSceneNow("Level6")) << bl::SceneManager::lastError();
+  Step(1);
+  Tap("OkButtonClicked");
+  // The file's cars: three round the ring, then the two on the hill road.
+  std::vector<bl::AIDriver*> hill;
+  for (auto* c : bl::GameObject::FindObjectsOfType<bl::AIDriver>())
+    if (c->gameObject().name() == "TrafficCar:3" || c->gameObject().name() == "TrafficCar:4")
+      hill.push_back(c);
+  ASSERT_EQ(hill.size(), 2u);
+  std::vector<glm::vec3> from;
+  for (auto* c : hill) from.push_back(c->transform().position());
+  std::string why;
+  const auto data = levelfile::LevelFiles::Load(levelfile::LevelFiles::CareerFile(6), &why);
+  ASSERT_TRUE(data) << why;
+  const levelfile::Street& route = *data->FindStreet("Route");
+  // Along a straight climb or descent nothing stands in their way (the bus waits at the
+  // start, the two are far apart); in a hairpin a look ahead may meet the trees outside it.
+  const auto onAStraightSlope = [&route](glm::vec3 p) {
+    float best = 1e9f, at = 0.0f;
+    for (float d = 0.0f; d <= route.length(); d += 2.0f) {
+      const glm::vec2 q = route.At(d).position;
+      const float e = glm::length(q - glm::vec2(p.x, p.z));
+      if (e < best) best = e, at = d;
+    }
+    const levelfile::RoadPiece& piece =
+        route.pieces[static_cast<size_t>(std::max(route.PieceAt(at), 0))];
+    return piece.kind == levelfile::PieceKind::Straight && piece.rise != 0.0f &&
+           at > piece.startDistance + 20.0f && at < piece.startDistance + piece.Length() - 35.0f;
+  };
+  bool sawASlope = false;
+  for (int f = 0; f < 30 * 60; ++f) {
+    Step(1);
+    for (auto* c : hill) {
+      const glm::vec3 p = c->transform().position();
+      if (!onAStraightSlope(p)) continue;
+      sawASlope = true;
+      ASSERT_FALSE(c->obstacleAhead()) << c->gameObject().name() << " braked for the road at ("
+                                       << p.x << ", " << p.y << ", " << p.z << ")";
+    }
+  }
+  EXPECT_TRUE(sawASlope);
+  for (size_t i = 0; i < hill.size(); ++i) {
+    const glm::vec3 p = hill[i]->transform().position();
+    EXPECT_GT(glm::length(p - from[i]), 120.0f)
+        << hill[i]->gameObject().name() << " stood still at (" << p.x << ", " << p.y << ", " << p.z
+        << ")";
+    EXPECT_GT(std::abs(p.y - from[i].y), 4.0f)
+        << hill[i]->gameObject().name() << " went neither up nor down the hill";
   }
 }
 

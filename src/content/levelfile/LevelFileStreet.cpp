@@ -110,6 +110,11 @@ void Street::LayoutHeights() {
     p.grade = p.Level() ? 0.0f : p.rise / std::max(p.Length() - lost[i], 1e-3f);
     raised_ = raised_ || p.rise != 0.0f;
   }
+  // Where the grade runs on unchanged there is nothing to ease.
+  for (size_t i = 0; i < n; ++i) {
+    RoadPiece& b = pieces[i];
+    if (pieces[(i + n - 1) % n].grade == b.grade) b.easeBefore = b.easeAfter = 0.0f;
+  }
   heights_.clear();
   if (!raised_) {
     for (RoadPiece& p : pieces) p.startHeight = 0.0f;

@@ -115,9 +115,13 @@ float AIDriver::ObstacleDistance(const glm::vec3& pos, const glm::vec3& fwd, flo
   const VehicleTuning& t = vehicle_->tuning();
   const glm::vec3 nose = transform().TransformPoint(
       glm::vec3(0.0f, t.chassisCenter.y, t.chassisCenter.z + t.chassisHalfExtents.z + 0.2f));
+  // Along the car as it lies: up a hill a level look would meet the road climbing ahead.
+  const glm::vec3 along = glm::dot(transform().forward(), fwd) > 0.5f ? transform().forward() : fwd;
   RaycastHit hit;
-  if (!Physics::Raycast(nose, fwd, hit, range, obstacleLayers)) return INFINITY;
+  if (!Physics::Raycast(nose, along, hit, range, obstacleLayers)) return INFINITY;
   if (hit.rigidbody && hit.rigidbody == vehicle_->body()) return INFINITY;
+  // Where the grade steepens the road itself is ahead, facing up: nothing to brake for.
+  if (!hit.rigidbody && hit.normal.y > 0.7f) return INFINITY;
   (void)pos;
   return hit.distance;
 }
