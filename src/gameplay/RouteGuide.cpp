@@ -58,16 +58,8 @@ void RouteGuide::Update() {
   const glm::vec3 f = bus_->forward();
   // Right of the bus is a turn clockwise on screen.
   const float right = std::atan2(f.z * to.x - f.x * to.z, f.x * to.x + f.z * to.z);
-  // Ahead, to a side, or behind: four arrows read at a glance while driving.
-  const float deg = glm::degrees(right);
-  const char* sprite = std::abs(deg) <= 35.0f    ? "arrow-up"
-                       : std::abs(deg) >= 145.0f ? "arrow-down"
-                       : deg > 0.0f              ? "arrow-right"
-                                                 : "arrow-left";
-  if (arrow && shownArrow_ != sprite) {
-    arrow->SetSprite(sprite);
-    shownArrow_ = sprite;
-  }
+  // A UI turn is counter-clockwise: the arrow points straight at the stop.
+  if (arrow) arrow->transform().setLocalEulerAngles({0.0f, 0.0f, -glm::degrees(right)});
   if (distance) {
     const int metres = static_cast<int>(std::sqrt(to.x * to.x + to.z * to.z));
     distance->text = "STOP " + std::to_string(metres) + " m";

@@ -13,7 +13,7 @@ class Text;
 }  // namespace bl
 
 // The guide to the next stop: a board under the clock whose arrow turns towards the bay still
-// to be served, seen from the bus (ahead, left, right or behind), with the distance to it. It shows
+// to be served, as seen from the bus, with the distance to it. It shows
 // while the level is being driven and the player has it on ("RouteGuide"); the G key and the pause
 // dialog's GUIDE button switch it.
 class RouteGuide : public bl::Behaviour {
@@ -37,5 +37,4 @@ class RouteGuide : public bl::Behaviour {
   bl::Transform* bus_ = nullptr;
   GameplayScript* level_ = nullptr;
   float refreshIn_ = 0.0f;
-  const char* shownArrow_ = nullptr;
 };

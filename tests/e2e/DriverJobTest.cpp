@@ -20,6 +20,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/BusVehicle.h"
@@ -326,6 +327,14 @@ TEST_F(KeyGate, TheGuideShowsTheWayToTheNextStopAndTheGKeySwitchesItOff) {
   const int metres = static_cast<int>(std::sqrt(to.x * to.x + to.z * to.z));
   EXPECT_EQ(Obj("RouteGuide/Distance").GetComponent<bl::ui::Text>()->text,
             "STOP " + std::to_string(metres) + " m");
+  // The arrow points at the stop: turned clockwise as far as the stop lies right of the bus.
+  const glm::vec3 local = Bus().transform().InverseTransformPoint(Bay().transform().position());
+  const float bearing = std::atan2(local.x, local.z);
+  ASSERT_GT(std::abs(glm::degrees(bearing)), 10.0f) << "the stop lies off the bus's nose";
+  const auto c = Obj("RouteGuide/Arrow").GetComponent<bl::ui::RectTransform>()->GetWorldCorners();
+  const glm::vec2 up = glm::normalize(glm::vec2(c[1] - c[0]));
+  EXPECT_NEAR(up.x, std::sin(bearing), 0.02f);
+  EXPECT_NEAR(up.y, std::cos(bearing), 0.02f);
   Key(bl::Key::G);
   EXPECT_FALSE(Active("RouteGuide"));
   EXPECT_EQ(bl::SettingsStore::GetInt(keys::RouteGuide, 1), 0) << "the choice is kept";

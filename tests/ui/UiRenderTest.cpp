@@ -150,6 +150,80 @@ TEST_F(UiRender, TurnedImagesAndPressedTintsAreDrawnAsTheyAre) {
   EXPECT_FALSE(button.pressed());
 }
 
+// Turned by any angle, inside a parent turned by any other, about pivots off the centre and
+// from anchors off the middle: the rectangle's corners land where plain trigonometry puts them,
+// and so does each quarter of its picture. (A three-cornered arrow turned by 30 degrees looks
+// turned by -90, which once passed for the pictures being drawn wrongly.)
+TEST_F(UiRender, PicturesTurnedByAnyAngleDrawEachQuarterWhereItBelongs) {
+  // Four flat quarters: red top left, green top right, blue bottom left, white bottom right.
+  constexpr int kSide = 16;
+  const glm::vec4 kWhite{1, 1, 1, 1};
+  SpriteCanvas quarters(kSide, kSide);
+  const glm::vec4 colours[4] = {kRed, kGreen, kBlue, kWhite};
+  for (int q = 0; q < 4; ++q) {
+    const glm::vec2 centre((q % 2 ? 1.0f : -1.0f) * kSide / 4.0f,
+                           (q < 2 ? 1.0f : -1.0f) * kSide / 4.0f);
+    quarters.Paint([centre](glm::vec2 p) { return Sdf::Box(p - centre, glm::vec2(kSide / 4.0f)); },
+                   colours[q]);
+  }
+  quarters.Register("test-quarters");
+
+  struct Case {
+    float parentTurn, childTurn;
+    glm::vec2 parentPivot, childAnchor, childPivot;
+  };
+  const Case cases[] = {
+      {0.0f, 30.0f, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}},
+      {0.0f, -45.0f, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}},
+      {30.0f, 0.0f, {0.5f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}},
+      {45.0f, -60.0f, {0.0f, 0.0f}, {0.8f, 0.2f}, {1.0f, 0.5f}},
+      {-135.0f, 10.0f, {0.2f, 0.8f}, {0.0f, 1.0f}, {0.3f, 0.9f}},
+      {200.0f, 75.0f, {1.0f, 0.0f}, {0.25f, 0.75f}, {0.5f, 0.0f}},
+      {90.0f, 90.0f, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}},
+  };
+  const glm::vec2 parentAt(960, 540), parentSize(600, 400), childSize(320, 200);
+  auto turn = [](glm::vec2 v, float degrees) {
+    const float a = glm::radians(degrees), c = std::cos(a), s = std::sin(a);
+    return glm::vec2(c * v.x - s * v.y, s * v.x + c * v.y);  // counter-clockwise, y up
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "parent " << c.parentTurn << ", child " << c.childTurn);
+    GameObject* parent = Widget("parent", nullptr, {0, 0}, parentSize, false);
+    parent->GetComponent<RectTransform>()->Place({0, 0}, parentAt, parentSize, c.parentPivot);
+    parent->transform().setLocalEulerAngles({0, 0, c.parentTurn});
+    GameObject* child = GameObject::Create("child", parent);
+    auto& rt = child->AddComponent<RectTransform>();
+    rt.Place(c.childAnchor, {0, 0}, childSize, c.childPivot);
+    child->transform().setLocalEulerAngles({0, 0, c.childTurn});
+    child->AddComponent<Image>().SetSprite("test-quarters");
+
+    // A point of the child's rectangle, from its bottom-left corner, in UI space.
+    const glm::vec2 pivotAt =
+        parentAt + turn((c.childAnchor - c.parentPivot) * parentSize, c.parentTurn);
+    auto at = [&](glm::vec2 fromCorner) {
+      return pivotAt + turn(fromCorner - c.childPivot * childSize, c.parentTurn + c.childTurn);
+    };
+    const auto corners = rt.GetWorldCorners();
+    const glm::vec2 expected[4] = {at({0, 0}), at({0, childSize.y}), at(childSize),
+                                   at({childSize.x, 0})};
+    for (int k = 0; k < 4; ++k)
+      EXPECT_LT(glm::distance(glm::vec2(corners[k]), expected[k]), 0.01f) << "corner " << k;
+
+    Draw(c.parentTurn == 45.0f ? "turned_quarters.png" : "");
+    for (int q = 0; q < 4; ++q) {
+      const glm::vec2 centre =
+          at(childSize * glm::vec2(q % 2 ? 0.75f : 0.25f, q < 2 ? 0.75f : 0.25f));
+      const glm::ivec4 px = AtUi(centre);
+      const glm::ivec4 want = glm::ivec4(colours[q] * 255.0f);
+      EXPECT_LT(glm::length(glm::vec3(px - want)), 12.0f)
+          << "quarter " << q << " at " << centre.x << ", " << centre.y << " drew " << px.r << " "
+          << px.g << " " << px.b;
+    }
+    bl::Destroy(parent);
+    Frames(1);
+  }
+}
+
 TEST_F(UiRender, SlicedPanelsKeepTheirCornersAtAnySize) {
   // 96 px with 30 px rounding inside a 40 px border, as a game's panel picture is drawn.
   constexpr float kBorder = 40.0f;

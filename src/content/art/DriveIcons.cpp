@@ -256,6 +256,20 @@ void Siren() {
   c.Register("siren");
 }
 
+// The guide's arrow to the next stop, pointing up: a head on a shaft, so it reads the same turned
+// any way (a three-cornered head alone turned by 30 degrees looks turned by -90).
+void Guide() {
+  SpriteCanvas c(kIcon, kIcon);
+  c.PaintUnit(
+      [](vec2 p) {
+        const float head = Sdf::Polygon(p, {{0.0f, 0.9f}, {0.66f, 0.1f}, {-0.66f, 0.1f}}) - 0.05f;
+        const float shaft = Sdf::RoundBox(p - vec2(0.0f, -0.38f), {0.2f, 0.52f}, 0.06f);
+        return Sdf::Union(head, shaft);
+      },
+      kWhite);
+  c.Register("guide");
+}
+
 }  // namespace
 
 void DriveIcons::RegisterAll() {
@@ -270,6 +284,7 @@ void DriveIcons::RegisterAll() {
   Reset();
   Orbits();
   Siren();
+  Guide();
 }
 
 }  // namespace art

@@ -47,7 +47,8 @@ const std::vector<std::string>& SpriteFactory::Names() {
                                                  "reset",
                                                  "orbit-left",
                                                  "orbit-right",
-                                                 "siren"};
+                                                 "siren",
+                                                 "guide"};
   return names;
 }
 

@@ -109,7 +109,7 @@ LevelStopHud BuildLevelStopHud(GameObject* hud) {
                           kHudBoard, "panel");
   guide.raycastTarget = false;
   auto& arrow = MakeImage("Arrow", &guide.gameObject(), {0.0f, 0.5f}, {55.0f, 0.0f}, {76.0f, 76.0f},
-                          kAccent, "arrow-up");
+                          kAccent, "guide");
   arrow.raycastTarget = false;
   auto& far = MakeText("Distance", &guide.gameObject(), {0.5f, 0.5f}, {35.0f, 0.0f},
                        {290.0f, 80.0f}, "", kCaptionSize);
