@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                "wrong-type.json: timeLimit: expected a number, found a string \"fast\""},
         Broken{"unknown-piece.json",
                "unknown-piece.json: streets[0].pieces[1].kind: unknown piece \"bridge\" "
-               "(expected straight, bend or junction)"},
+               "(expected straight, bend, junction or roundabout)"},
         Broken{"misspelt-field.json", "misspelt-field.json: streets[0].peices: unknown field"},
         Broken{"duplicate-field.json", "duplicate-field.json: stops[1].at: given twice"},
         Broken{"negative-length.json",
@@ -199,6 +200,41 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"hill-stop-on-slope.json",
                "hill-stop-on-slope.json: stops[0].at: a bay stands on level road; at 80.0 m the "
                "road climbs at 2.0 %"},
+        Broken{"ring-too-tight.json",
+               "ring-too-tight.json: streets[0].pieces[1].radius: a ring of radius 16 is too tight "
+               "for "
+               "bus 4: its lane circles at 13.8 m, the bus turns no tighter than 16.8 m at a "
+               "roundabout's pace (at least 20 for this street)"},
+        Broken{
+            "ring-exit-doubles-back.json",
+            "ring-exit-doubles-back.json: streets[0].pieces[1].exit: an exit of 135 degrees brings "
+            "the way out onto the way in (this ring takes exits from -111 to 111)"},
+        Broken{
+            "ring-radius-disagrees.json",
+            "ring-radius-disagrees.json: streets[1].pieces[1].radius: streets sharing a roundabout "
+            "agree on its radius: street \"Main\" has it 24.0"},
+        Broken{"ring-centre-off.json",
+               "ring-centre-off.json: streets[1].pieces[1]: this roundabout's middle (0.0, 189.6) "
+               "is 3.0 "
+               "m from the middle of the one on street \"Main\"; streets sharing a roundabout "
+               "share its middle (within 1 m)"},
+        Broken{
+            "ring-arms-collide.json",
+            "ring-arms-collide.json: streets[1].pieces[1]: its way in (bearing 270) runs into the "
+            "way out of street \"Main\" (bearing 270): the arms of this ring need 69 degrees "
+            "between them"},
+        Broken{"ring-at-street-end.json",
+               "ring-at-street-end.json: streets[1].pieces[1]: a street comes into a roundabout "
+               "and goes "
+               "on out of it: a roundabout is not the first or last piece of an open street"},
+        Broken{
+            "ring-island-too-small.json",
+            "ring-island-too-small.json: streets[1].pieces[1].radius: a ring of radius 21 is too "
+            "small for a street this wide: the island inside its carriageway would be -1.0 m in "
+            "radius (at least 26)"},
+        Broken{"ring-raised.json",
+               "ring-raised.json: streets[0].pieces[1]: a roundabout lies on the ground; the "
+               "street reaches it 2.00 m up"},
         Broken{"no-such-file.json",
                "no-such-file.json: cannot open " + kFixtures + "no-such-file.json"}),
     [](const auto& info) {
@@ -279,6 +315,61 @@ TEST(LevelFile, StreetsBendTheWayTheirAnglesSay) {
   // Right of the centre line is east while heading north.
   EXPECT_NEAR(s.Point(50.0f, 2.0f).x, 2.0f, 1e-4f);
   EXPECT_NEAR(s.DistanceTo({40.0f, 135.0f}), 5.0f, 0.05f);
+}
+
+// Through a roundabout the street's right-hand lane turns in, circles the ring the way traffic
+// does (island on the left) and turns out at the exit; driven the other way it circles the
+// same way round, not backwards.
+TEST(LevelFile, ARoundaboutCirclesItsRingAndLeavesAtItsExit) {
+  for (float exit : {90.0f, 0.0f, -90.0f, -111.0f}) {
+    SCOPED_TRACE(exit);
+    levelfile::Street s;
+    s.heading = 30.0f;
+    s.pieces = {{levelfile::PieceKind::Straight, 50.0f},
+                {levelfile::PieceKind::Roundabout, 0.0f, 24.0f, exit},
+                {levelfile::PieceKind::Straight, 50.0f}};
+    s.Layout();
+    const levelfile::RoadPiece& ring = s.pieces[1];
+    const glm::vec2 in = s.At(50.0f).forward();
+    EXPECT_NEAR(glm::length(ring.centre - (s.At(50.0f).position + in * ring.approach)), 0.0f,
+                1e-3f);
+    const levelfile::StreetFrame out = s.At(50.0f + ring.Length());
+    EXPECT_NEAR(std::remainder(out.heading - (30.0f + exit), 360.0f), 0.0f, 1e-2f);
+    EXPECT_NEAR(glm::length(out.position - (ring.centre + out.forward() * ring.approach)), 0.0f,
+                1e-2f);
+    // The lane keeps 2.25 m inside the outer kerb all the way round and never jumps.
+    const float lane = s.RightLaneOffset();
+    const float kerbToLane = s.KerbOffset() - lane;
+    // Round the ring the lane lies outside the centre line and so runs a little longer.
+    const float stride = 0.5f * (ring.ringRadius + lane) / ring.ringRadius + 1e-3f;
+    float nearest = 1e9f, turned = 0.0f;
+    glm::vec3 last = s.Point(50.0f, lane);
+    for (float d = 50.5f; d <= 50.0f + ring.Length(); d += 0.5f) {
+      const glm::vec3 p = s.Point(d, lane);
+      EXPECT_LT(glm::length(p - last), stride) << d;
+      nearest = std::min(nearest, glm::length(glm::vec2(p.x, p.z) - ring.centre));
+      last = p;
+    }
+    EXPECT_NEAR(nearest, 24.0f - kerbToLane, 1e-2f);
+    // Seen from above (x east, z north) the ring is circled counter-clockwise both ways.
+    for (const std::vector<glm::vec3>& path :
+         {s.Polyline(50.0f, 50.0f + ring.Length(), lane, 1.0f), s.BackwardLane(1.0f)}) {
+      turned = 0.0f;
+      for (size_t i = 1; i < path.size(); ++i) {
+        const glm::vec2 a = glm::vec2(path[i - 1].x, path[i - 1].z) - ring.centre;
+        const glm::vec2 b = glm::vec2(path[i].x, path[i].z) - ring.centre;
+        if (glm::length(a) < 30.0f && glm::length(b) < 30.0f)
+          turned += std::atan2(a.x * b.y - a.y * b.x, glm::dot(a, b));
+      }
+      EXPECT_GT(turned, 0.0f);
+    }
+    // The other way starts in the far lane of the far end and ends in the near lane here.
+    const std::vector<glm::vec3> back = s.BackwardLane(1.0f);
+    EXPECT_NEAR(glm::length(back.front() - s.Point(s.length(), -lane)), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(back.back() - s.Point(0.0f, -lane)), 0.0f, 1e-3f);
+  }
+  const levelfile::ReadResult r = levelfile::ReadLevelFile(kFixtures + "roundabout.json");
+  ASSERT_TRUE(r) << r.error;
 }
 
 TEST(LevelFile, PassengerWalksEndInsideTheirVolumes) {

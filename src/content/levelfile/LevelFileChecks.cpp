@@ -6,6 +6,7 @@
 #include "content/bus/BusModelCatalog.h"
 #include "content/levelfile/LevelFileHeights.h"
 #include "content/levelfile/LevelFileItems.h"
+#include "content/levelfile/LevelFileRoundabout.h"
 #include "content/levelfile/LevelFileStops.h"
 
 namespace levelfile {
@@ -43,6 +44,86 @@ void CheckJunctions(const JsonNode& root, const LevelData& data) {
                 static_cast<double>(c.x), static_cast<double>(c.y)));
     }
   }
+}
+
+// Degrees of outer kerb kept between the corners of two arms of a roundabout.
+constexpr float kArmGap = 4.0f;
+
+void CheckRoundabouts(const JsonNode& root, const LevelData& data) {
+  const JsonNode streets = root.Get("streets");
+  const auto piece = [&streets](size_t street, size_t k) {
+    return streets.At(street).Get("pieces").At(k);
+  };
+  for (size_t i = 0; i < data.streets.size(); ++i) {
+    const Street& s = data.streets[i];
+    for (size_t k = 0; k < s.pieces.size(); ++k) {
+      if (s.pieces[k].kind != PieceKind::Roundabout) continue;
+      if (!s.closed && (k == 0 || k + 1 == s.pieces.size()))
+        piece(i, k).Fail(
+            "a street comes into a roundabout and goes on out of it: a roundabout is not the "
+            "first or last piece of an open street");
+      if (std::abs(s.pieces[k].startHeight) > 0.01f)
+        piece(i, k).Fail(Fmt("a roundabout lies on the ground; the street reaches it %.2f m up",
+                             static_cast<double>(s.pieces[k].startHeight)));
+    }
+  }
+  // Rings that do not share a middle must keep apart; those that do, agree on their size.
+  struct Placed {
+    size_t street, piece;
+    const RoadPiece* p;
+  };
+  std::vector<Placed> all;
+  for (size_t i = 0; i < data.streets.size(); ++i)
+    for (size_t k = 0; k < data.streets[i].pieces.size(); ++k)
+      if (data.streets[i].pieces[k].kind == PieceKind::Roundabout)
+        all.push_back({i, k, &data.streets[i].pieces[k]});
+  for (size_t b = 0; b < all.size(); ++b)
+    for (size_t a = 0; a < b; ++a) {
+      const RoadPiece& pa = *all[a].p;
+      const RoadPiece& pb = *all[b].p;
+      const float apart = glm::length(pa.centre - pb.centre);
+      const std::string& other = data.streets[all[a].street].name;
+      if (apart <= kSharedRing && std::abs(pa.radius - pb.radius) > 0.01f)
+        piece(all[b].street, all[b].piece)
+            .Get("radius")
+            .Fail(Fmt("streets sharing a roundabout agree on its radius: street \"%s\" has it "
+                      "%.1f",
+                      other.c_str(), static_cast<double>(pa.radius)));
+      if (apart > kSharedRing && apart < pa.radius + pb.radius)
+        piece(all[b].street, all[b].piece)
+            .Fail(Fmt("this roundabout's middle (%.1f, %.1f) is %.1f m from the middle of the one "
+                      "on street \"%s\"; streets sharing a roundabout share its middle (within "
+                      "1 m)",
+                      static_cast<double>(pb.centre.x), static_cast<double>(pb.centre.y),
+                      static_cast<double>(apart), other.c_str()));
+    }
+  // The arms of a ring, every street's, keep their corners apart.
+  for (const Roundabout& ring : Roundabouts(data.streets))
+    for (size_t b = 0; b < ring.arms.size(); ++b)
+      for (size_t a = 0; a < b; ++a) {
+        const RingArm& x = ring.arms[a];
+        const RingArm& y = ring.arms[b];
+        const float need = x.mouth + y.mouth + kArmGap;
+        const float between = std::abs(std::remainder(x.bearing - y.bearing, 360.0f));
+        if (between >= need) continue;
+        const JsonNode at = piece(y.street, y.piece);
+        if (x.street == y.street && x.piece == y.piece) {
+          const float most = 180.0f - need;
+          const std::string msg =
+              Fmt("an exit of %.0f degrees brings the way out onto the way in (this ring takes "
+                  "exits from %.0f to %.0f)",
+                  static_cast<double>(data.streets[y.street].pieces[y.piece].angle),
+                  static_cast<double>(-most), static_cast<double>(most));
+          if (at.Has("exit")) at.Get("exit").Fail(msg);
+          at.Fail(msg);
+        }
+        at.Fail(Fmt(
+            "its way %s (bearing %.0f) runs into the way %s of street \"%s\" (bearing "
+            "%.0f): the arms of this ring need %.0f degrees between them",
+            y.in ? "in" : "out", static_cast<double>(std::fmod(y.bearing + 720.0f, 360.0f)),
+            x.in ? "in" : "out", data.streets[x.street].name.c_str(),
+            static_cast<double>(std::fmod(x.bearing + 720.0f, 360.0f)), static_cast<double>(need)));
+      }
 }
 
 void CheckClosed(const JsonNode& root, const LevelData& data) {
@@ -218,6 +299,14 @@ void CheckOnGround(const JsonNode& root, const LevelData& data) {
 // Whether a ground point falls on a street (kerb to kerb) or in a bay.
 bool OnRoad(glm::vec2 p, const LevelData& data, std::string* which, float margin) {
   for (const Street& s : data.streets)
+    for (const RoadPiece& r : s.pieces)
+      if (r.kind == PieceKind::Roundabout &&
+          glm::length(p - r.centre) < r.radius + Street::kKerbWidth + margin) {
+        *which = Fmt("the roundabout at (%.1f, %.1f)", static_cast<double>(r.centre.x),
+                     static_cast<double>(r.centre.y));
+        return true;
+      }
+  for (const Street& s : data.streets)
     if (s.DistanceTo(p) < s.KerbOffset() + Street::kKerbWidth + margin) {
       *which = "street \"" + s.name + "\"";
       return true;
@@ -241,6 +330,7 @@ bool OnRoad(glm::vec2 p, const LevelData& data, std::string* which, float margin
 void CheckLevel(const JsonNode& root, const LevelData& data) {
   CheckJunctions(root, data);
   CheckJunctionHeights(root, data);
+  CheckRoundabouts(root, data);
   CheckClosed(root, data);
   if (!data.free) CheckFinish(root, data);
   CheckStops(root, data);

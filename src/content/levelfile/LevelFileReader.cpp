@@ -1,9 +1,11 @@
 #include "content/levelfile/LevelFileReader.h"
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <set>
 
+#include "content/bus/BusModelCatalog.h"
 #include "content/levelfile/LevelFileHeights.h"
 #include "content/levelfile/LevelFileItems.h"
 #include "content/levelfile/LevelFileJson.h"
@@ -15,12 +17,50 @@ namespace levelfile {
 namespace {
 
 constexpr int kFormat = 1;
+// Metres a second a bus goes round a roundabout, and the least island it circles.
+constexpr float kRingPace = 4.0f;
+constexpr float kIsland = 4.0f;
 
 std::string Fmt(const char* format, float a, float b, float c = 0.0f) {
   char buf[160];
   std::snprintf(buf, sizeof buf, format, static_cast<double>(a), static_cast<double>(b),
                 static_cast<double>(c));
   return buf;
+}
+
+// Every bus must get round: the lane circles (and turns in and out) at a radius the longest
+// wheelbase takes on the lock it has at a roundabout's crawl; and the island keeps some size.
+void CheckRingSize(const JsonNode& radius, float r, const Street& street) {
+  const float lane = r - street.KerbOffset() + street.RightLaneOffset();
+  int worst = 0;
+  float tightest = 0.0f;
+  for (int n = 1; n <= bus::BusModelSpec::kCount; ++n) {
+    const bus::BusModelSpec& bus = bus::BusModel(n);
+    const bl::VehicleTuning t = bus.Tuning();
+    const float lock = t.maxSteerAngle * t.steerFalloffSpeed / (t.steerFalloffSpeed + kRingPace);
+    const float turns = (bus.frontAxle - bus.rearAxle) / std::tan(glm::radians(lock));
+    if (turns > tightest) {
+      tightest = turns;
+      worst = n;
+    }
+  }
+  if (lane < tightest) {
+    char buf[240];
+    std::snprintf(buf, sizeof buf,
+                  "a ring of radius %.0f is too tight for bus %d: its lane circles at %.1f m, the "
+                  "bus turns no tighter than %.1f m at a roundabout's pace (at least %.0f for "
+                  "this street)",
+                  static_cast<double>(r), worst, static_cast<double>(lane),
+                  static_cast<double>(tightest),
+                  std::ceil(static_cast<double>(r + tightest - lane)));
+    radius.Fail(buf);
+  }
+  const float island = r - 2.0f * street.KerbOffset();
+  if (island < kIsland)
+    radius.Fail(
+        Fmt("a ring of radius %.0f is too small for a street this wide: the island "
+            "inside its carriageway would be %.1f m in radius (at least %.0f)",
+            r, island, std::ceil(2.0f * street.KerbOffset() + kIsland)));
 }
 
 RoadPiece ReadPiece(const JsonNode& n, const Street& street) {
@@ -64,8 +104,15 @@ RoadPiece ReadPiece(const JsonNode& n, const Street& street) {
     if (p.length < 2.0f * street.KerbOffset())
       size.Fail("a junction must be at least as wide as the street (" +
                 std::to_string(static_cast<int>(2.0f * street.KerbOffset() + 0.99f)) + " m)");
+  } else if (k == "roundabout") {
+    n.ExpectObject({"kind", "radius", "exit"});
+    p.kind = PieceKind::Roundabout;
+    const JsonNode radius = n.Get("radius");
+    p.radius = radius.NumberIn(limits::kRingLow, limits::kRingHigh);
+    if (auto e = n.Find("exit")) p.angle = e->NumberIn(-180.0f, 180.0f);
+    CheckRingSize(radius, p.radius, street);
   } else {
-    kind.Fail("unknown piece \"" + k + "\" (expected straight, bend or junction)");
+    kind.Fail("unknown piece \"" + k + "\" (expected straight, bend, junction or roundabout)");
   }
   if (auto rise = n.Find("rise")) p.rise = rise->NumberIn(-kHighestRoad, kHighestRoad);
   return p;

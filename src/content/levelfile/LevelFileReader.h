@@ -1,6 +1,6 @@
 #pragma once
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "content/levelfile/LevelFile.h"

@@ -32,7 +32,44 @@ float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
   return glm::length(p - (a + ab * t));
 }
 
+StreetFrame OnArc(glm::vec2 centre, float radius, float heading, float side) {
+  return {centre - side * radius * Right(heading), heading};
+}
+
+StreetFrame OnRoundabout(const RoadPiece& p, float t) {
+  const float arm = p.turnRadius * glm::radians(p.turn);
+  const float ring = p.ringRadius * glm::radians(p.sweep);
+  if (t < arm) return OnArc(p.entryCentre, p.turnRadius, p.startHeading + p.turn * t / arm, 1.0f);
+  const float onRing = p.startHeading + p.turn;
+  if (t < arm + ring)
+    return OnArc(p.centre, p.ringRadius, onRing - p.sweep * (t - arm) / ring, -1.0f);
+  const float out = onRing - p.sweep;
+  return OnArc(p.exitCentre, p.turnRadius, out + p.turn * std::min(1.0f, (t - arm - ring) / arm),
+               1.0f);
+}
+
+// Where the three arcs of a roundabout lie, for a street whose right-hand lane runs `lane`
+// right of its centre line and whose kerb stands `kerb` right of it. The lane circles the ring
+// with the kerb as far outside it as on the street, and turns in and out as tightly as it
+// circles; the corner kerbs are then arcs about the same points as the lane's turns.
+void LayOutRoundabout(RoadPiece& p, float lane, float kerb) {
+  p.ringRadius = p.radius - kerb;
+  const float laneRing = p.ringRadius + lane;
+  const float laneTurn = laneRing;
+  p.turnRadius = laneTurn + lane;
+  const float reach = laneRing + laneTurn;
+  p.approach = std::sqrt(std::max(0.0f, reach * reach - p.turnRadius * p.turnRadius));
+  p.mouth = glm::degrees(std::atan2(p.turnRadius, p.approach));
+  p.turn = 90.0f - p.mouth;
+  p.sweep = (180.0f - p.angle) - 2.0f * p.mouth;
+  p.centre = p.start + Forward(p.startHeading) * p.approach;
+  p.entryCentre = p.start + Right(p.startHeading) * p.turnRadius;
+  const float out = p.startHeading + p.angle;
+  p.exitCentre = p.centre + Forward(out) * p.approach + Right(out) * p.turnRadius;
+}
+
 StreetFrame FrameOnPiece(const RoadPiece& piece, float t) {
+  if (piece.kind == PieceKind::Roundabout) return OnRoundabout(piece, t);
   if (piece.kind != PieceKind::Bend)
     return {piece.start + Forward(piece.startHeading) * t, piece.startHeading};
   const float s = piece.angle > 0.0f ? 1.0f : -1.0f;
@@ -44,7 +81,15 @@ StreetFrame FrameOnPiece(const RoadPiece& piece, float t) {
 
 float RoadPiece::Length() const {
   if (kind == PieceKind::Bend) return radius * glm::radians(std::abs(angle));
+  if (kind == PieceKind::Roundabout)
+    return 2.0f * turnRadius * glm::radians(turn) + ringRadius * glm::radians(sweep);
   return length;
+}
+
+float RoadPiece::TightestRadius() const {
+  if (kind == PieceKind::Bend) return radius;
+  if (kind == PieceKind::Roundabout) return std::min(turnRadius, ringRadius);
+  return std::numeric_limits<float>::infinity();
 }
 
 glm::vec2 StreetFrame::forward() const {
@@ -67,6 +112,7 @@ void Street::Layout() {
       const float s = p.angle > 0.0f ? 1.0f : -1.0f;
       p.centre = pos + s * p.radius * Right(h);
     }
+    if (p.kind == PieceKind::Roundabout) LayOutRoundabout(p, RightLaneOffset(), KerbOffset());
     const StreetFrame end = FrameOnPiece(p, p.Length());
     pos = end.position;
     h = end.heading;
@@ -228,7 +274,7 @@ std::vector<glm::vec3> Street::Polyline(float from, float to, float offset, floa
     const bool eased = p.easeAfter > 0.0f ||
                        (&p != &pieces.back() && (&p + 1)->easeBefore > 0.0f) ||
                        (closed && &p == &pieces.back() && pieces.front().easeBefore > 0.0f);
-    const float pieceStep = p.kind == PieceKind::Bend || eased ? step : (b - a);
+    const float pieceStep = p.Curved() || eased ? step : (b - a);
     const int n = std::max(1, static_cast<int>(std::ceil((b - a) / pieceStep - 1e-4f)));
     for (int k = 1; k <= n; ++k) stops.push_back(a + (b - a) * static_cast<float>(k) / n);
   }
@@ -246,6 +292,42 @@ std::vector<glm::vec2> Street::JunctionCentres() const {
   std::vector<glm::vec2> out;
   for (const RoadPiece& p : pieces)
     if (p.kind == PieceKind::Junction) out.push_back(FrameOnPiece(p, p.length * 0.5f).position);
+  return out;
+}
+
+Street Street::Reversed(size_t roundabout) const {
+  const RoadPiece& p = pieces[roundabout];
+  const StreetFrame end = FrameOnPiece(p, p.Length());
+  Street back = *this;
+  back.closed = false;
+  back.start = end.position;
+  back.heading = end.heading + 180.0f;
+  back.startHeight = p.startHeight;
+  RoadPiece ring;
+  ring.kind = PieceKind::Roundabout;
+  ring.radius = p.radius;
+  ring.angle = -p.angle;
+  back.pieces = {ring};
+  back.Layout();
+  return back;
+}
+
+std::vector<glm::vec3> Street::BackwardLane(float step, float y) const {
+  std::vector<glm::vec3> out;
+  const float lane = RightLaneOffset();
+  for (size_t i = pieces.size(); i-- > 0;) {
+    const RoadPiece& p = pieces[i];
+    std::vector<glm::vec3> part;
+    if (p.kind == PieceKind::Roundabout) {
+      const Street back = Reversed(i);
+      part = back.Polyline(0.0f, back.length(), lane, step, y);
+    } else {
+      part = Polyline(p.startDistance, p.startDistance + p.Length(), -lane, step, y);
+      std::reverse(part.begin(), part.end());
+    }
+    if (!out.empty() && !part.empty()) part.erase(part.begin());
+    out.insert(out.end(), part.begin(), part.end());
+  }
   return out;
 }
 

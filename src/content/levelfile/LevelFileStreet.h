@@ -5,15 +5,15 @@
 
 namespace levelfile {
 
-enum class PieceKind { Straight, Bend, Junction };
+enum class PieceKind { Straight, Bend, Junction, Roundabout };
 
 // One piece of a street. Pieces follow one another: each starts where the last one ended,
 // facing the way it ended.
 struct RoadPiece {
   PieceKind kind = PieceKind::Straight;
   float length = 0.0f;  // straight and junction (a junction is a square of this side)
-  float radius = 0.0f;  // bend, to the centre line
-  float angle = 0.0f;   // bend, degrees; positive turns right
+  float radius = 0.0f;  // bend, to the centre line; roundabout, to the ring's outer kerb
+  float angle = 0.0f;   // bend, degrees, positive turns right; roundabout, the exit likewise
   float rise = 0.0f;    // straight and bend: metres climbed from its start to its end
 
   // Every kind but a straight and a bend stands level: streets cross on it.
@@ -23,7 +23,18 @@ struct RoadPiece {
   float startDistance = 0.0f;
   glm::vec2 start{0.0f};  // x, z
   float startHeading = 0.0f;
-  glm::vec2 centre{0.0f};  // bend: the point it turns about
+  glm::vec2 centre{0.0f};  // bend: the point it turns about; roundabout: the ring's middle
+
+  // A roundabout is three arcs of the centre line: a right turn into the ring, a left turn
+  // round it, a right turn out, laid so that the right-hand lane runs round the ring and the
+  // right kerb flows from the arm round the corner into the ring's outer kerb.
+  glm::vec2 entryCentre{0.0f}, exitCentre{0.0f};
+  float turnRadius = 0.0f;  // centre line of the entry and exit arcs
+  float turn = 0.0f;        // degrees each of them turns
+  float ringRadius = 0.0f;  // centre line round the ring
+  float sweep = 0.0f;       // degrees round the ring
+  float approach = 0.0f;    // from the ring's middle to where the piece starts and ends
+  float mouth = 0.0f;       // degrees either side of an arm the corners take of the ring
   // The grade (rise over run) between the joins. Round a join the grade eases from one
   // piece's to the next over a stretch reaching `easeBefore` metres back into the piece
   // before and `easeAfter` metres into this one.
@@ -32,6 +43,9 @@ struct RoadPiece {
   float startHeight = 0.0f;
 
   float Length() const;
+  // The tightest radius of the centre line (a straight: none, infinity).
+  float TightestRadius() const;
+  bool Curved() const { return kind == PieceKind::Bend || kind == PieceKind::Roundabout; }
 };
 
 // Where a street goes at some distance along it: position on the ground (x, z) and heading.
@@ -90,6 +104,12 @@ class Street {
   std::vector<glm::vec3> Polyline(float from, float to, float offset, float step,
                                   float y = 0.0f) const;
   std::vector<glm::vec2> JunctionCentres() const;
+  // The right-hand lane driven the other way (start to end reversed): through a roundabout it
+  // still circulates the way traffic does, not backwards round the ring.
+  std::vector<glm::vec3> BackwardLane(float step, float y = 0.0f) const;
+  // The same street laid through one roundabout piece driven the other way round: it starts
+  // where the piece ends and ends where it starts.
+  Street Reversed(size_t roundabout) const;
   // Shortest distance from a ground point to the centre line.
   float DistanceTo(glm::vec2 point) const;
 

@@ -55,11 +55,12 @@ std::vector<glm::vec3> TrafficLane(const levelfile::LevelData& data,
                                    const levelfile::TrafficRoute& route) {
   const levelfile::Street* s = data.FindStreet(route.street);
   if (!s) return {};
-  const float offset = route.forward ? s->RightLaneOffset() : -s->RightLaneOffset();
-  std::vector<glm::vec3> lane = s->Polyline(0.0f, s->length(), offset, kRouteStep);
-  // A closed route goes back to its first point by itself.
-  if (s->closed && lane.size() > 1) lane.pop_back();
-  if (!route.forward) std::reverse(lane.begin(), lane.end());
+  std::vector<glm::vec3> lane =
+      route.forward ? s->Polyline(0.0f, s->length(), s->RightLaneOffset(), kRouteStep)
+                    : s->BackwardLane(kRouteStep);
+  // A closed route goes back to its first point by itself (driven backwards, the street's
+  // start is the route's first point).
+  if (s->closed && lane.size() > 1) lane.erase(route.forward ? lane.end() - 1 : lane.begin());
   return lane;
 }
 
