@@ -32,6 +32,8 @@ BL_STATIC_FIELD(bool, Autopilot::wanted, false)
 
 namespace {
 
+// The nose waits this far short of a roundabout's ring.
+constexpr float kRingWait = 1.5f;
 // How far the bus drives on past the finish line before stopping.
 constexpr float kRunOut = 30.0f;
 
@@ -95,6 +97,14 @@ float Autopilot::YieldLimit(float v) const {
     const float busTime = (j.at + j.half + bus_.halfLength - s_) / std::max(v, 3.0f);
     const bool clear = JunctionClear(traffic_, j.centre, j.half, busTime);
     if (!clear) limit = std::min(limit, std::sqrt(2.0f * kDecel * std::max(0.0f, line - s_)));
+  }
+  // At a roundabout the bus gives way to what is circling towards it, until its nose is on.
+  for (const RingEntry& e : route_->rings()) {
+    const float line = e.line - kRingWait - bus_.halfLength;
+    if (s_ > line + 0.5f || s_ < line - 60.0f) continue;
+    const float busTime = (e.line + 2.0f * bus_.halfLength - s_) / std::max(v, 3.0f);
+    if (!e.Clear(traffic_, busTime + 1.5f))
+      limit = std::min(limit, std::sqrt(2.0f * kDecel * std::max(0.0f, line - s_)));
   }
   return limit;
 }

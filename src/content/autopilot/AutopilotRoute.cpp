@@ -41,6 +41,7 @@ AutopilotRoute::AutopilotRoute(const levelfile::LevelData& data) {
       const float at = p.startDistance + p.length * 0.5f;
       junctions_.push_back({at, p.length * 0.5f, s->Point(at, 0.0f)});
     }
+  rings_ = RingEntry::Along(*s, lane_);
 }
 
 bool AutopilotRoute::Usable(std::string* why) const {
@@ -118,18 +119,18 @@ float AutopilotRoute::BendLimit(float d) const {
   const int i = street_.PieceAt(d);
   if (i < 0) return std::numeric_limits<float>::infinity();
   const levelfile::RoadPiece& p = street_.pieces[static_cast<size_t>(i)];
-  if (p.kind != levelfile::PieceKind::Bend) return std::numeric_limits<float>::infinity();
-  return std::sqrt(kCornerGrip * p.radius);
+  if (!p.Curved()) return std::numeric_limits<float>::infinity();
+  return std::sqrt(kCornerGrip * p.TightestRadius());
 }
 
 float AutopilotRoute::LimitAhead(float d, float decel, float cruise) const {
   float v = std::min(cruise, BendLimit(d));
   const float horizon = cruise * cruise / (2.0f * decel) + 5.0f;
   for (const levelfile::RoadPiece& p : street_.pieces) {
-    if (p.kind != levelfile::PieceKind::Bend) continue;
+    if (!p.Curved()) continue;
     const float gap = p.startDistance - d;
     if (gap <= 0.0f || gap > horizon) continue;
-    const float vb = std::sqrt(kCornerGrip * p.radius);
+    const float vb = std::sqrt(kCornerGrip * p.TightestRadius());
     v = std::min(v, std::sqrt(vb * vb + 2.0f * decel * gap));
   }
   return v;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "content/autopilot/RingEntry.h"
 #include "content/levelfile/LevelFile.h"
 
 namespace autopilot {
@@ -42,6 +43,8 @@ class AutopilotRoute {
     glm::vec3 centre{0.0f};
   };
   const std::vector<Junction>& junctions() const { return junctions_; }
+  // Where the route comes onto roundabouts.
+  const std::vector<RingEntry>& rings() const { return rings_; }
   const levelfile::Street& street() const { return street_; }
 
   // How hard the autopilot corners (m/s^2 sideways).
@@ -58,6 +61,7 @@ class AutopilotRoute {
   std::vector<levelfile::Stop> stops_;
   std::optional<levelfile::Stop> final_;
   std::vector<Junction> junctions_;
+  std::vector<RingEntry> rings_;
 };
 
 }  // namespace autopilot

@@ -25,6 +25,8 @@ namespace autopilot {
 
 namespace {
 
+// The nose waits this far short of a roundabout's ring.
+constexpr float kRingWait = 1.5f;
 constexpr float kCornerGrip = 1.9f;
 constexpr float kBayInset = 0.3f;
 constexpr float kPullIn = 6.0f;
@@ -57,6 +59,7 @@ void FreeModeAutopilot::Start() {
       const float at = p.startDistance + p.length * 0.5f;
       junctions_.push_back({at, p.length * 0.5f, loop_.Point(at, 0.0f)});
     }
+  rings_ = RingEntry::Along(loop_, lane_);
   traffic_ = bl::GameObject::FindObjectsOfType<bl::AIDriver>();
   for (RouteStopScript* p : bl::GameObject::FindObjectsOfType<RouteStopScript>())
     for (Bay& b : bays_)
@@ -132,8 +135,8 @@ float FreeModeAutopilot::BendLimitAhead(float d) const {
   float v = kCruise;
   const float horizon = kCruise * kCruise / (2.0f * kDecel) + 5.0f;
   for (const levelfile::RoadPiece& p : loop_.pieces) {
-    if (p.kind != levelfile::PieceKind::Bend) continue;
-    const float vb = std::sqrt(kCornerGrip * p.radius);
+    if (!p.Curved()) continue;
+    const float vb = std::sqrt(kCornerGrip * p.TightestRadius());
     const float into = Ahead(p.startDistance, d);
     if (into < p.Length()) v = std::min(v, vb);  // in the bend now
     const float gap = Ahead(d, p.startDistance);
@@ -154,6 +157,14 @@ float FreeModeAutopilot::YieldLimit(float v) const {
     // Cars on this loop going our way are handled by keeping distance.
     const bool clear = JunctionClear(traffic_, j.centre, j.half, busTime, &along);
     if (!clear) limit = std::min(limit, std::sqrt(2.0f * kDecel * std::max(0.0f, toLine - 0.5f)));
+  }
+  // At a roundabout, give way to what is circling towards the bus until its nose is on.
+  for (const RingEntry& e : rings_) {
+    const float toLine = Ahead(s_, e.line - kRingWait - bus_.halfLength);
+    if (toLine > 60.0f) continue;
+    const float busTime = (toLine + kRingWait + 2.0f * bus_.halfLength) / std::max(v, 3.0f);
+    if (!e.Clear(traffic_, busTime + 1.5f))
+      limit = std::min(limit, std::sqrt(2.0f * kDecel * std::max(0.0f, toLine - 0.5f)));
   }
   return limit;
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "content/autopilot/BusGeometry.h"
+#include "content/autopilot/RingEntry.h"
 #include "content/autopilot/RouteTaps.h"
 #include "content/levelfile/LevelFile.h"
 #include "platform/core/Behaviour.h"
@@ -67,6 +68,7 @@ class FreeModeAutopilot : public bl::Behaviour {
   float target_ = 0.0f;
   std::vector<Bay> bays_;
   std::vector<Junction> junctions_;
+  std::vector<RingEntry> rings_;
   std::vector<bl::AIDriver*> traffic_;
   VehicleStandardInput* bridge_ = nullptr;
   bl::Rigidbody* body_ = nullptr;

@@ -177,8 +177,11 @@ void ReadPropRows(const JsonNode& rows, LevelData& data) {
                                          : street.KerbOffset() + Street::kKerbWidth + 0.8f;
     for (float side : Sides(n.Get("side")))
       for (float d = span.x; d <= span.y + 1e-3f; d += spacing) {
+        // A row pauses through a roundabout, where a junction or a bay takes the pavement.
+        const int piece = street.PieceAt(d);
+        if (piece >= 0 && street.pieces[static_cast<size_t>(piece)].kind == PieceKind::Roundabout)
+          continue;
         const Spot spot = SpotOnStreet(street, d, side * offset, side > 0 ? -90.0f : 90.0f);
-        // A row pauses where a junction or a bay takes the pavement.
         std::string which;
         if (OnRoad({spot.position.x, spot.position.z}, data, &which, kPropClearance)) continue;
         if (data.props.size() >= static_cast<size_t>(limits::kProps))

@@ -9,6 +9,7 @@
 #include "content/levelfile/LevelFile.h"
 #include "content/levelfile/LevelFileStops.h"
 #include "content/world/LevelEmbankmentBuilder.h"
+#include "content/world/LevelRoundaboutBuilder.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshData.h"
 #include "platform/render/MeshRenderer.h"
@@ -67,7 +68,7 @@ class PieceMesh {
     const float a = piece_.startDistance, b = a + piece_.Length();
     stations_ = {a, b};
     // A street that climbs bends upwards too, where its grade eases.
-    if (piece_.kind == levelfile::PieceKind::Bend || street_.Raised()) {
+    if (piece_.Curved() || street_.Raised()) {
       const int n = std::max(1, static_cast<int>(std::ceil(piece_.Length() / kBendStep)));
       for (int i = 1; i < n; ++i) stations_.push_back(a + piece_.Length() * i / n);
     }
@@ -207,6 +208,25 @@ void BuildRoad(PieceMesh& m, const Street& s, const levelfile::RoadPiece& p,
   }
 }
 
+// Where a street turns into a roundabout and out of it: its asphalt as wide as the street
+// (the ring's own is built once, BuildRoundabouts), and the right kerb and pavement, which
+// sweep round the corner from the arm into the ring's outer kerb. The street driven the other
+// way builds the corners on the left.
+void BuildArms(PieceMesh& m, const Street& s, const levelfile::RoadPiece& p) {
+  const float arm = p.turnRadius * glm::radians(p.turn);
+  const float a = p.startDistance, b = a + p.Length();
+  const float kerb = s.KerbOffset(), kerbOut = kerb + Street::kKerbWidth;
+  for (const glm::vec2 span : {glm::vec2(a, a + arm), glm::vec2(b - arm, b)}) {
+    m.Ribbon(span.x, span.y, Fixed(-kerb), Fixed(kerb), kRoadY, kAsphalt);
+    if (!s.kerbs) continue;
+    m.Ribbon(span.x, span.y, Fixed(kerb), Fixed(kerbOut), kKerbY, kKerb);
+    m.Wall(span.x, span.y, Fixed(kerb), kRoadY, kKerbY, -1.0f, kKerb);
+    if (s.pavement <= 0.0f) continue;
+    m.Ribbon(span.x, span.y, Fixed(kerbOut), Fixed(kerbOut + s.pavement), kKerbY, kPavement);
+    m.Wall(span.x, span.y, Fixed(kerbOut + s.pavement), 0.0f, kKerbY, 1.0f, kPavement);
+  }
+}
+
 }  // namespace
 
 void BuildStreets(const levelfile::LevelData& data, GameObject* parent) {
@@ -227,6 +247,19 @@ void BuildStreets(const levelfile::LevelData& data, GameObject* parent) {
       const levelfile::RoadPiece& p = s.pieces[i];
       PieceMesh m(s, p);
       m.AddStations(extra);
+      if (p.kind == levelfile::PieceKind::Roundabout) {
+        BuildArms(m, s, p);
+        const Street back = s.Reversed(i);
+        PieceMesh other(back, back.pieces[0]);
+        other.AddStations({});
+        BuildArms(other, back, back.pieces[0]);
+        bl::gfx::MeshData both = m.Take();
+        both.Append(other.Take());
+        GameObject* o = GameObject::Create(s.name + ":" + std::to_string(i), streets);
+        o->AddComponent<bl::MeshRenderer>(bl::gfx::Primitives::Shared(std::move(both)))
+            .castShadows = false;
+        continue;
+      }
       if (p.kind == levelfile::PieceKind::Junction)
         BuildJunction(m, p);
       else
@@ -237,6 +270,7 @@ void BuildStreets(const levelfile::LevelData& data, GameObject* parent) {
     }
   }
   BuildEmbankments(data, streets);
+  BuildRoundabouts(data, streets);
 }
 
 }  // namespace world_build

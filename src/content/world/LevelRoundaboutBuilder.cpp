@@ -1,0 +1,197 @@
+#include "content/world/LevelRoundaboutBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/levelfile/LevelFile.h"
+#include "content/levelfile/LevelFileRoundabout.h"
+#include "content/world/LevelPropBuilder.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/MeshData.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+
+using bl::GameObject;
+using bl::gfx::MeshData;
+
+namespace world_build {
+
+namespace {
+
+const glm::vec4 kAsphalt{0.24f, 0.24f, 0.26f, 1.0f};
+const glm::vec4 kLine{0.93f, 0.93f, 0.90f, 1.0f};
+const glm::vec4 kKerb{0.66f, 0.66f, 0.64f, 1.0f};
+const glm::vec4 kPavement{0.56f, 0.54f, 0.52f, 1.0f};
+const glm::vec4 kGrass{0.36f, 0.56f, 0.27f, 1.0f};
+// The heights of the street builder: asphalt, markings, kerb tops.
+constexpr float kRoadY = 0.02f;
+constexpr float kLineY = 0.035f;
+constexpr float kKerbY = 0.15f;
+constexpr float kLineWidth = 0.15f;
+constexpr float kKerbWidth = 0.3f;
+// The most a ring's facets turn, degrees.
+constexpr float kStep = 3.0f;
+
+glm::vec2 Bearing(float degrees) {
+  const float b = glm::radians(degrees);
+  return {std::sin(b), std::cos(b)};
+}
+
+// Flat rings and upright bands round one middle point.
+class RingMesh {
+ public:
+  explicit RingMesh(glm::vec2 centre) : centre_(centre) {}
+
+  // Between radii r0 and r1 from bearing a0 to a1 (a1 > a0), at height y.
+  void Band(float r0, float r1, float a0, float a1, float y, glm::vec4 colour) {
+    const int n = Steps(a0, a1);
+    for (int i = 0; i < n; ++i) {
+      const float b0 = a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(n);
+      const float b1 = a0 + (a1 - a0) * static_cast<float>(i + 1) / static_cast<float>(n);
+      Quad(At(r0, b0, y), At(r1, b0, y), At(r0, b1, y), At(r1, b1, y), {0, 1, 0}, colour);
+    }
+  }
+
+  // An upright face at radius r from y0 to y1, facing out (+1) or in (-1).
+  void Wall(float r, float a0, float a1, float y0, float y1, float facing, glm::vec4 colour) {
+    const int n = Steps(a0, a1);
+    for (int i = 0; i < n; ++i) {
+      const float b0 = a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(n);
+      const float b1 = a0 + (a1 - a0) * static_cast<float>(i + 1) / static_cast<float>(n);
+      const glm::vec2 out = Bearing((b0 + b1) * 0.5f) * facing;
+      Quad(At(r, b0, y0), At(r, b0, y1), At(r, b1, y0), At(r, b1, y1), {out.x, 0, out.y}, colour);
+    }
+  }
+
+  // A short bar across a radius: from r0 to r1 at bearing b, `width` degrees wide.
+  void Bar(float r0, float r1, float b, float width, float y, glm::vec4 colour) {
+    Quad(At(r0, b - width * 0.5f, y), At(r1, b - width * 0.5f, y), At(r0, b + width * 0.5f, y),
+         At(r1, b + width * 0.5f, y), {0, 1, 0}, colour);
+  }
+
+  glm::vec3 At(float r, float bearing, float y) const {
+    const glm::vec2 p = centre_ + Bearing(bearing) * r;
+    return {p.x, y, p.y};
+  }
+
+  MeshData Take() { return std::move(mesh_); }
+
+ private:
+  static int Steps(float a0, float a1) {
+    return std::max(1, static_cast<int>(std::ceil((a1 - a0) / kStep)));
+  }
+
+  void Quad(glm::vec3 a0, glm::vec3 b0, glm::vec3 a1, glm::vec3 b1, glm::vec3 n, glm::vec4 c) {
+    const uint32_t base = static_cast<uint32_t>(mesh_.positions.size());
+    for (const glm::vec3& p : {a0, b0, a1, b1}) {
+      mesh_.positions.push_back(p);
+      mesh_.normals.push_back(n);
+      mesh_.colors.push_back(c);
+    }
+    const bool flip = glm::dot(glm::cross(a1 - a0, b0 - a0), n) < 0.0f;
+    if (flip)
+      mesh_.indices.insert(mesh_.indices.end(),
+                           {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+    else
+      mesh_.indices.insert(mesh_.indices.end(),
+                           {base, base + 2, base + 1, base + 1, base + 2, base + 3});
+  }
+
+  glm::vec2 centre_;
+  MeshData mesh_;
+};
+
+// The stretches of the outer kerb between the arms' corners: bearings [from, to].
+std::vector<glm::vec2> KerbSpans(const levelfile::Roundabout& ring) {
+  std::vector<glm::vec2> gaps;
+  for (const levelfile::RingArm& a : ring.arms) {
+    const float b = std::fmod(std::fmod(a.bearing, 360.0f) + 360.0f, 360.0f);
+    gaps.push_back({b - a.mouth, b + a.mouth});
+  }
+  std::sort(gaps.begin(), gaps.end(), [](glm::vec2 x, glm::vec2 y) { return x.x < y.x; });
+  std::vector<glm::vec2> spans;
+  for (size_t i = 0; i < gaps.size(); ++i) {
+    const float from = gaps[i].y;
+    const float to = i + 1 < gaps.size() ? gaps[i + 1].x : gaps[0].x + 360.0f;
+    if (to > from) spans.push_back({from, to});
+  }
+  return spans;
+}
+
+void BuildRing(const levelfile::Roundabout& ring, size_t index, GameObject* parent) {
+  RingMesh m(ring.centre);
+  const float outer = ring.radius, island = ring.island;
+  m.Band(island, outer, 0.0f, 360.0f, kRoadY, kAsphalt);
+  // The edge lines: round the island, and along the outer kerb between the arms.
+  m.Band(island + 0.15f, island + 0.15f + kLineWidth, 0.0f, 360.0f, kLineY, kLine);
+  const std::vector<glm::vec2> spans = KerbSpans(ring);
+  for (glm::vec2 s : spans)
+    m.Band(outer - 0.15f - kLineWidth, outer - 0.15f, s.x, s.y, kLineY, kLine);
+  // A dashed give-way line where each way in meets the ring: the outer edge line carried on
+  // across the entering half of the mouth.
+  for (const levelfile::RingArm& a : ring.arms) {
+    if (!a.in) continue;
+    for (float t = 0.05f; t < 1.0f; t += 0.1f)
+      m.Bar(outer - 0.5f, outer - 0.1f, a.bearing - a.mouth * t, a.mouth * 0.05f, kLineY, kLine);
+  }
+  if (ring.kerbs) {
+    for (glm::vec2 s : spans) {
+      m.Band(outer, outer + kKerbWidth, s.x, s.y, kKerbY, kKerb);
+      m.Wall(outer, s.x, s.y, kRoadY, kKerbY, -1.0f, kKerb);
+      if (ring.pavement > 0.0f) {
+        const float back = outer + kKerbWidth + ring.pavement;
+        m.Band(outer + kKerbWidth, back, s.x, s.y, kKerbY, kPavement);
+        m.Wall(back, s.x, s.y, 0.0f, kKerbY, 1.0f, kPavement);
+      }
+    }
+  }
+  // The island: a kerb round grass, raised as the pavements are.
+  m.Wall(island, 0.0f, 360.0f, kRoadY, kKerbY, 1.0f, kKerb);
+  m.Band(island - kKerbWidth, island, 0.0f, 360.0f, kKerbY, kKerb);
+  m.Band(0.0f, island - kKerbWidth, 0.0f, 360.0f, kKerbY + 0.01f, kGrass);
+
+  GameObject* o = GameObject::Create("Roundabout:" + std::to_string(index), parent);
+  auto& r = o->AddComponent<bl::MeshRenderer>(bl::gfx::Primitives::Shared(m.Take()));
+  r.castShadows = false;
+
+  // Wheels that cut the corner ride up onto the island.
+  std::vector<glm::vec3> v{{ring.centre.x, kKerbY, ring.centre.y}};
+  std::vector<int> tri;
+  const int n = 48;
+  for (int i = 0; i < n; ++i) {
+    const float b = 360.0f * static_cast<float>(i) / static_cast<float>(n);
+    v.push_back(m.At(island, b, kKerbY));
+    v.push_back(m.At(island + 0.05f, b, 0.0f));
+  }
+  for (int i = 0; i < n; ++i) {
+    const int a = 1 + 2 * i, b = 1 + 2 * ((i + 1) % n);
+    tri.insert(tri.end(), {0, b, a, a, b, a + 1, b, b + 1, a + 1});
+  }
+  GameObject* ground = GameObject::Create("Island", o);
+  ground->setTag("ground");
+  ground->AddComponent<bl::MeshCollider>().SetMesh(v, tri);
+
+  // Trees on the grass: one in the middle, more round it on a big island.
+  levelfile::Prop tree;
+  tree.kind = levelfile::PropKind::Tree;
+  std::vector<glm::vec2> spots{ring.centre};
+  if (island > 9.0f)
+    for (float b : {30.0f, 150.0f, 270.0f})
+      spots.push_back(ring.centre + Bearing(b) * (island * 0.55f));
+  for (glm::vec2 p : spots) {
+    tree.spot.position = {p.x, kKerbY, p.y};
+    BuildProp(tree, o);
+  }
+}
+
+}  // namespace
+
+void BuildRoundabouts(const levelfile::LevelData& data, GameObject* streets) {
+  const std::vector<levelfile::Roundabout> rings = levelfile::Roundabouts(data.streets);
+  for (size_t i = 0; i < rings.size(); ++i) BuildRing(rings[i], i, streets);
+}
+
+}  // namespace world_build
