@@ -89,7 +89,7 @@ glm::vec3 StopToWorld(const Stop& stop, glm::vec2 local, float y) {
   const glm::vec2 right{std::cos(h), -std::sin(h)};
   const glm::vec2 p =
       glm::vec2(stop.spot.position.x, stop.spot.position.z) + right * local.x + fwd * local.y;
-  return {p.x, y, p.y};
+  return {p.x, stop.spot.position.y + y, p.y};
 }
 
 }  // namespace levelfile

@@ -47,7 +47,8 @@ Stop DropOff(const Stop& stop);
 // negative value when it never does.
 float ArrivalSeconds(const std::vector<glm::vec2>& path, const WalkBox& box);
 
-// From the stop's frame to the world (on the road's plane).
+// From the stop's frame to the world; `y` is the height above the road at the stop, which on a
+// hill is not the ground's.
 glm::vec3 StopToWorld(const Stop& stop, glm::vec2 local, float y = 0.0f);
 
 }  // namespace levelfile
