@@ -101,8 +101,8 @@ TEST_F(FreeModeTest, NightLightsTheLampsAndTheHeadlightsAndEmptiesTheRoadsAndDay
   EXPECT_FALSE(Active("Truck1/Headlight"));
   // Quieter roads at night: half the cars of every route, one at least.
   const int dayCars = Obj("Traffic").transform().childCount();
-  EXPECT_EQ(dayCars, 27);
-  EXPECT_EQ(nightCars, 17);
+  EXPECT_EQ(dayCars, 31);
+  EXPECT_EQ(nightCars, 19);
   // An environment the game does not have is day.
   Enter(1, 7);
   EXPECT_EQ(GameObject::FindPath("StreetLights"), nullptr);
