@@ -185,7 +185,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options, std::
   impl->options = options;
   std::string why;
   if (!impl->meshPass.Init(&why) || !impl->sky.Init(&why) || !impl->batch.Init(&why) ||
-      !impl->shadowMap.Init(options.shadowMapSize, &why)) {
+      !impl->shadowMap.Init(&why)) {
     if (error) *error = "the renderer cannot start: " + why;
     return nullptr;
   }

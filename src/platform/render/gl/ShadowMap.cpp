@@ -8,8 +8,10 @@
 
 namespace bl::gfx {
 
-bool ShadowMap::Init(int size, std::string* error) {
-  size_ = std::clamp(size, kMinSize, kMaxSize);
+bool ShadowMap::Init(std::string* error) {
+  // Made at the smallest side: the first pass that draws into it resizes it, and a game on
+  // baked shadows (its default) never pays for a full map.
+  size_ = kMinSize;
   glGenTextures(1, &depthTexture_);
   glBindTexture(GL_TEXTURE_2D, depthTexture_);
   // 16 bits over the light's depth range of a couple of hundred metres are steps of a few

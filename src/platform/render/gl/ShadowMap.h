@@ -11,7 +11,8 @@ namespace bl::gfx {
 class ShadowMap {
  public:
   static constexpr int kMinSize = 256, kMaxSize = 4096;
-  bool Init(int size, std::string* error);
+  // At the smallest side; Resize gives it the side a pass needs.
+  bool Init(std::string* error);
   // Gives the map a new side (clamped to kMinSize..kMaxSize); its contents are lost.
   void Resize(int size);
   void Release();

@@ -198,6 +198,8 @@ TexturePlace TextureTable::ForAtlas(const FontAtlas& atlas) {
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, atlas.width, atlas.height, GL_RGBA,
                     GL_UNSIGNED_BYTE, expand_.data());
+    // A large font's atlas grows the scratch to megabytes; sprites need far less.
+    std::vector<uint8_t>().swap(expand_);
     place = {atlas_, AtlasUv(at, atlas.width, atlas.height)};
   } else {
     glGenTextures(1, &place.texture);
