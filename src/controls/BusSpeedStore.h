@@ -6,8 +6,9 @@ namespace bl {
 class WheeledVehicle;
 }
 
-// Stores the signed forward speed of the bus's vehicle physics on the same object under
-// "BusSpeed" after every physics step, for the speedometer and the scripts.
+// Stores the signed forward speed of the driven vehicle under "BusSpeed" after every physics
+// step, for the speedometer and the scripts: the vehicle the input bridge on the same object
+// drives (the bus itself, or the hitched truck), else the vehicle physics on the same object.
 class BusSpeedStore : public bl::Behaviour, public bl::PhysicsStepListener {
  public:
   ~BusSpeedStore() override;

@@ -1,12 +1,14 @@
 #include "controls/RsetScript.h"
 
 #include "camera/CameraDefault.h"
+#include "controls/VehicleStandardInput.h"
 #include "platform/base/RunState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/vehicle/BusVehicle.h"
 
 using bl::GameObject;
 
@@ -41,6 +43,13 @@ void RsetScript::Start() {
 void RsetScript::Update() {
   const bool tapped = rsetTapped;
   rsetTapped = false;
+  // While the bridge drives another vehicle (the hitched truck) the bus stands where it was
+  // left: a tap puts that vehicle upright where it stands, once per tap.
+  auto* input = GetComponent<VehicleStandardInput>();
+  if (input && input->target && input->target != GetComponent<bl::BusVehicle>()) {
+    if (tapped) input->ResetBTTnClicked();
+    return;
+  }
   if (rset || tapped) {
     SetCameraRigEnabled(false);
     ResetSequence();

@@ -2,16 +2,21 @@
 
 #include <string>
 
+#include "camera/SmoothFollow.h"
 #include "content/levelfile/LevelFile.h"
 #include "content/ui/LevelUiStyle.h"
 #include "content/ui/LevelUiWidgets.h"
 #include "content/world/LevelBuilderShapes.h"
+#include "controls/TruckHandOver.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/vehicle/BusVehicle.h"
+#include "platform/vehicle/VehicleTuning.h"
 #include "world/AttachTruckscript.h"
 
 using bl::GameObject;
@@ -32,6 +37,13 @@ const glm::vec4 kMark{0.95f, 0.80f, 0.15f, 1.0f};
 constexpr float kTrailerLength = 12.0f;
 constexpr float kCabLength = 5.0f;
 constexpr float kTruckWidth = 2.6f;
+// The real trailer's front end lies this far behind the tractor's middle, its kingpin this far
+// behind its front end, right over the tractor's rear axle.
+constexpr float kCoupling = 0.9f;
+constexpr float kKingpin = 0.7f;
+// The truck's chase view, behind and above the coupling.
+constexpr float kChaseDistance = 24.0f;
+constexpr float kChaseHeight = 9.0f;
 // Above the bus's own view; the map view draws over both in its corner.
 constexpr float kTruckViewDepth = 2.0f;
 constexpr float kInsetDepth = 3.0f;
@@ -56,6 +68,49 @@ void Trailer(GameObject* o, glm::vec4 colour) {
     for (float x : {-1.15f, 1.15f})
       Shape("Wheel", o, BuiltinMesh::Cylinder, {x, 0.5f, z}, {1.0f, 0.35f, 1.0f}, kTyre,
             {0, 0, 90.0f});
+}
+
+// Wheels that turn with the simulated ones: a hub point per wheel, the tyre on it.
+void Wheels(GameObject* o, bl::WheeledVehicle& v) {
+  const float d = 2.0f * v.tuning().wheelRadius;
+  for (int w = 0; w < v.wheelCount(); ++w) {
+    GameObject* hub = Point("Wheel:" + std::to_string(w), o,
+                            v.tuning().wheels[static_cast<size_t>(w)].connection);
+    Shape("Tyre", hub, BuiltinMesh::Cylinder, {0, 0, 0}, {d, 0.35f, d}, kTyre, {0, 0, 90.0f});
+    v.SetWheelVisual(w, &hub->transform());
+  }
+}
+
+// The red tractor unit, its nose towards +z: the cab up front, the fifth wheel behind it.
+GameObject* RealCab(GameObject* parent, glm::vec3 at) {
+  GameObject* o = Point("TruckCab", parent, at);
+  const bl::VehicleTuning tuning = bl::VehicleTuning::Truck();
+  Shape("Cab", o, BuiltinMesh::Box, {0, 2.0f, 0.6f}, {kTruckWidth, 2.6f, 2.6f}, kCab);
+  Shape("Chassis", o, BuiltinMesh::Box, {0, 0.9f, 0}, {kTruckWidth - 0.4f, 0.4f, kCabLength},
+        kTyre);
+  Shape("FifthWheel", o, BuiltinMesh::Cylinder, {0, 1.12f, -kCoupling}, {1.2f, 0.05f, 1.2f}, kTyre);
+  bl::WheeledVehicle::AddChassis(*o, tuning);
+  Wheels(o, o->AddComponent<bl::BusVehicle>(tuning));
+  // Between the cab and the trailer, so the chase view frames both.
+  Point("TruckFollow", o, {0, 2.0f, -3.0f});
+  return o;
+}
+
+// The trailer, its front end over the tractor's fifth wheel: a hinge about the vertical there
+// lets it swing out behind in a turn, never further round than the cab's back corners.
+GameObject* RealTrailer(GameObject* parent, glm::vec3 at, bl::BusVehicle& tractor) {
+  GameObject* o = Point("TruckTrailer", parent, at);
+  const bl::VehicleTuning tuning = bl::VehicleTuning::Trailer();
+  Shape("Box", o, BuiltinMesh::Box, {0, 2.65f, -kTrailerLength * 0.5f},
+        {kTruckWidth, 3.0f, kTrailerLength}, kTrailer);
+  bl::WheeledVehicle::AddChassis(*o, tuning);
+  Wheels(o, o->AddComponent<bl::WheeledVehicle>(tuning));
+  auto& hinge = o->AddComponent<bl::HingeJoint>();
+  hinge.setAnchor({0, 1.1f, -kKingpin});
+  hinge.setAxis({0, 1, 0});
+  hinge.setLimit(80.0f);
+  hinge.setConnectedBody(tractor.body() ? tractor.body() : tractor.GetComponent<bl::Rigidbody>());
+  return o;
 }
 
 GameObject* ViewOf(const std::string& name, GameObject* parent, glm::vec3 eye, glm::vec3 at,
@@ -96,18 +151,18 @@ void BuildHitch(const levelfile::Scripted& sp, GameObject* parent) {
   Trailer(fakeTrailer, kMockBox);
   hitch.faketrailor = fakeTrailer;
 
-  // The real truck, hitched on the point with its trailer, shown by OK.
+  // The real truck, hitched on the point with its trailer, shown by OK: a tractor unit the
+  // player drives and a trailer on a hinge at its fifth wheel.
   GameObject* truck = Point("Truck", yard, {0, 0, 0});
-  GameObject* cab = Point("TruckCab", truck, {0, 0, kTrailerLength + 2.5f});
-  Cab(cab, kCab);
-  auto& cabBox = cab->AddComponent<bl::BoxCollider>();
-  cabBox.setSize({kTruckWidth, 2.8f, kCabLength});
-  cabBox.setCenter({0, 1.45f, 0});
-  GameObject* trailer = Point("TruckTrailer", truck, {0, 0, kTrailerLength + 0.5f});
-  Trailer(trailer, kTrailer);
+  GameObject* cab = RealCab(truck, {0, 0.02f, kTrailerLength + 2.5f});
+  auto& tractor = *cab->GetComponent<bl::BusVehicle>();
+  GameObject* trailer = RealTrailer(truck, {0, 0.02f, kTrailerLength + 2.5f - kCoupling}, tractor);
+  tractor.SetTrailer(trailer->GetComponent<bl::WheeledVehicle>());
   truck->SetActive(false);
   hitch.originaltruck = truck;
   hitch.originaltruckCamTarget = cab;
+  auto& handOver = truck->AddComponent<TruckHandOver>();
+  handOver.truck = &tractor;
 
   // Views: the mock-up's inset while it waits, then a chase of the real truck and a map.
   GameObject* fakeView = ViewOf("FakeTruckCamera", yard, {7.0f, 6.0f, -run - 6.0f},
@@ -116,8 +171,15 @@ void BuildHitch(const levelfile::Scripted& sp, GameObject* parent) {
   hitch.faketruckcamera = fakeView;
   GameObject* chase = ViewOf("TruckCamera", yard, {-7.0f, 8.0f, -12.0f},
                              {0, 2.0f, kTrailerLength * 0.7f}, kTruckViewDepth);
+  chase->GetComponent<bl::Camera>()->farClipPlane = 560.0f;
+  auto& follow = chase->AddComponent<SmoothFollow>();
+  bl::Transform* aim = cab->transform().Find("TruckFollow");
+  follow.SetTargets(aim, aim, aim, aim, aim);
+  follow.SetDistance(kChaseDistance, kChaseHeight);
+  follow.SetDamping(2.5f, 2.0f);
   chase->SetActive(false);
   hitch.mycamera = chase;
+  handOver.truckView = chase;
   GameObject* map = ViewOf("MapCamera", yard, {0, 60.0f, kTrailerLength * 0.5f - 0.5f},
                            {0, 0, kTrailerLength * 0.5f}, kInsetDepth);
   auto& mapView = *map->GetComponent<bl::Camera>();
@@ -125,6 +187,7 @@ void BuildHitch(const levelfile::Scripted& sp, GameObject* parent) {
   mapView.fieldOfView = 40.0f;
   map->SetActive(false);
   hitch.mapcamera = map;
+  handOver.mapView = &map->transform();
 
   // The dialog, and the button that hands the screen back to the bus's view and again.
   using namespace level_ui;
@@ -141,7 +204,7 @@ void BuildHitch(const levelfile::Scripted& sp, GameObject* parent) {
   hitch.truckAttachDialouge = dialog;
   auto& toggle =
       MakeButton("TruckViewButton", canvas, kTopLeft, {260.0f, -700.0f}, {420.0f, 130.0f}, kNeutral,
-                 "TRUCK / BUS", [chase] { chase->SetActive(!chase->activeSelf()); });
+                 "TRUCK / BUS", [&handOver] { handOver.SwitchVehicle(); });
   toggle.gameObject().SetActive(false);
   hitch.camerabutton = &toggle.gameObject();
 }

@@ -1,5 +1,6 @@
 #include "platform/physics/HingeJoint.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/physics/HingeJointState_impl.h"
@@ -27,6 +28,12 @@ void HingeJoint::setAnchor(const glm::vec3& a) {
 void HingeJoint::setAxis(const glm::vec3& a) {
   if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(a.z)) return;
   axis_ = a;
+  state_->dirty = true;
+}
+
+void HingeJoint::setLimit(float degrees) {
+  if (!std::isfinite(degrees)) return;
+  limit_ = std::max(0.0f, degrees);
   state_->dirty = true;
 }
 

@@ -24,6 +24,10 @@ class HingeJoint : public Component {
   void setAnchor(const glm::vec3& a);
   const glm::vec3& axis() const { return axis_; }
   void setAxis(const glm::vec3& a);
+  // The turn allowed either way from where the joint took hold, degrees; a limit of 180 or
+  // more leaves it free (the default).
+  float limit() const { return limit_; }
+  void setLimit(float degrees);
   // Whether both ends are in the world and the joint holds them.
   bool engaged() const;
 
@@ -39,6 +43,7 @@ class HingeJoint : public Component {
   Rigidbody* connected_ = nullptr;
   glm::vec3 anchor_{0.0f};
   glm::vec3 axis_{1.0f, 0.0f, 0.0f};
+  float limit_ = 180.0f;
 };
 
 }  // namespace bl

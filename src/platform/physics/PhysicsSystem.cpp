@@ -327,6 +327,10 @@ void PhysicsSystem::SyncJoints() {
     } else {
       s.constraint = std::make_unique<btHingeConstraint>(a, pivotA, axisA);
     }
+    if (j->limit() < 180.0f) {
+      const btScalar r = glm::radians(j->limit());
+      s.constraint->setLimit(-r, r);
+    }
     w.addConstraint(s.constraint.get(), true);
     a.activate(true);
     s.madeWith = other;

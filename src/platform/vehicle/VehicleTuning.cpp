@@ -56,4 +56,54 @@ VehicleTuning VehicleTuning::Car() {
   return t;
 }
 
+VehicleTuning VehicleTuning::Truck() {
+  VehicleTuning t;
+  t.mass = 7000.0f;
+  t.chassisHalfExtents = {1.25f, 0.9f, 2.5f};
+  t.chassisCenter = {0.0f, 1.6f, 0.0f};
+  t.centerOfMass = {0.0f, 1.1f, -0.4f};
+  // Connections where the wheels, settled under the cab and the trailer's front, stand on the
+  // ground at the object's origin.
+  const float x = 1.05f, y = 0.74f;
+  t.wheels = {{{-x, y, 1.4f}, true, false},
+              {{x, y, 1.4f}, true, false},
+              {{-x, y, -1.6f}, false, true},
+              {{x, y, -1.6f}, false, true}};
+  t.wheelRadius = 0.5f;
+  // Stiffer than a bus's: the rear axle carries the trailer's front as well.
+  t.suspensionStiffness = 30.0f;
+  t.dampingCompression = 1.6f;
+  t.dampingRelaxation = 2.7f;
+  t.maxDriveForce = 24000.0f;
+  t.maxPower = 220000.0f;
+  t.reverseForce = 12000.0f;
+  t.topSpeed = 80.0f / 3.6f;
+  t.reverseTopSpeed = 12.0f / 3.6f;
+  t.brakeForce = 60000.0f;
+  t.handbrakeForce = 50000.0f;
+  t.engineBraking = 0.05f;
+  t.dragArea = 5.0f;
+  t.maxSteerAngle = 38.0f;
+  return t;
+}
+
+VehicleTuning VehicleTuning::Trailer() {
+  VehicleTuning t;
+  t.mass = 6000.0f;
+  t.chassisHalfExtents = {1.25f, 1.5f, 6.0f};
+  t.chassisCenter = {0.0f, 2.6f, -6.0f};
+  t.centerOfMass = {0.0f, 1.6f, -6.0f};
+  const float x = 1.05f, y = 0.78f;
+  t.wheels = {{{-x, y, -9.5f}, false, false},
+              {{x, y, -9.5f}, false, false},
+              {{-x, y, -10.7f}, false, false},
+              {{x, y, -10.7f}, false, false}};
+  t.wheelRadius = 0.5f;
+  t.brakeForce = 50000.0f;
+  t.handbrakeForce = 40000.0f;
+  t.dragArea = 2.0f;
+  t.maxSteerAngle = 0.0f;
+  return t;
+}
+
 }  // namespace bl

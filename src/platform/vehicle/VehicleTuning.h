@@ -42,8 +42,8 @@ struct VehicleTuning {
   // The engine's drag with the pedals up, rolling forwards (times m g): a heavy vehicle slows
   // when the driver lifts off. 0 for none.
   float engineBraking = 0.0f;
-  float dragArea = 4.8f;            // CdA, m^2
-  float maxSteerAngle = 35.0f;      // degrees at standstill
+  float dragArea = 4.8f;        // CdA, m^2
+  float maxSteerAngle = 35.0f;  // degrees at standstill
   // Lock is reduced to maxSteerAngle * steerFalloffSpeed / (steerFalloffSpeed + v) at speed.
   float steerFalloffSpeed = 12.0f;  // m/s
   float steerRate = 120.0f;         // degrees per second the wheels can turn
@@ -52,6 +52,12 @@ struct VehicleTuning {
   static VehicleTuning Bus(int wheelCount = 4);
   // A small car for traffic and targets.
   static VehicleTuning Car();
+  // A two-axle tractor unit built to pull a semi-trailer; its origin on the ground under the
+  // middle of the cab.
+  static VehicleTuning Truck();
+  // A box semi-trailer on two rear axles, its origin on the ground at its front end; its front
+  // rests on the tractor's fifth wheel, so it has neither engine nor steering.
+  static VehicleTuning Trailer();
 };
 
 }  // namespace bl

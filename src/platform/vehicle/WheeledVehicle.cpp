@@ -14,6 +14,10 @@
 #include "platform/vehicle/VehicleModel_impl.h"
 
 namespace bl {
+namespace {
+// Slower than this (m/s) a vehicle with no throttle counts as standing.
+constexpr float kCreep = 0.1f;
+}  // namespace
 
 WheeledVehicle::WheeledVehicle(VehicleTuning tuning) : tuning_(std::move(tuning)) {
   wheelVisuals_.resize(tuning_.wheels.size(), nullptr);
@@ -88,6 +92,21 @@ void WheeledVehicle::PrePhysicsStep(float dt) {
   if (!simulate) return;
   model_->SetInputs(steer_, throttle_, brake_, handbrake_);
   model_->PreStep(dt);
+  // The throttle goes along too: a trailer has no engine, but it must not hold itself at a
+  // standstill while it is pulled away.
+  if (!trailer_) return;
+  trailer_->SetInputs(0.0f, throttle_, brake_, handbrake_);
+  // The joint's corrections and the wheels' friction, each applied apart, leave a coupled
+  // pair creeping at a few cm/s where either alone would stand: at a standstill with no
+  // throttle the forward creep of both is taken out.
+  if (std::abs(throttle_) < 0.01f && std::abs(forwardSpeed()) < kCreep) {
+    for (WheeledVehicle* v : {this, trailer_}) {
+      Rigidbody* b = v->body_;
+      if (!b || b->isKinematic()) continue;
+      const glm::vec3 ahead = b->rotation() * glm::vec3(0, 0, 1);
+      b->setVelocity(b->velocity() - ahead * glm::dot(b->velocity(), ahead));
+    }
+  }
 }
 
 void WheeledVehicle::PostPhysicsStep(float) {
@@ -121,10 +140,28 @@ void WheeledVehicle::Reset() {
   const glm::vec3 fwd = t.forward();
   const float yaw = std::atan2(fwd.x, fwd.z);
   const glm::quat upright = glm::angleAxis(yaw, glm::vec3(0, 1, 0));
-  body_->Teleport(t.position() + glm::vec3(0, kResetLift, 0), upright);
+  const glm::vec3 placed = t.position() + glm::vec3(0, kResetLift, 0);
+  body_->Teleport(placed, upright);
   body_->setVelocity(glm::vec3(0.0f));
   body_->setAngularVelocity(glm::vec3(0.0f));
   if (model_) model_->Settle();
+  if (!trailer_) return;
+  Rigidbody* towed = trailer_->body_ ? trailer_->body_ : trailer_->GetComponent<Rigidbody>();
+  if (!towed) return;
+  towed->Teleport(placed + upright * trailerOffset_, upright * trailerTurn_);
+  towed->setVelocity(glm::vec3(0.0f));
+  towed->setAngularVelocity(glm::vec3(0.0f));
+  if (trailer_->model_) trailer_->model_->Settle();
+}
+
+void WheeledVehicle::SetTrailer(WheeledVehicle* trailer) {
+  trailer_ = trailer == this ? nullptr : trailer;
+  if (!trailer_) return;
+  const Transform& self = transform();
+  const Transform& other = trailer_->transform();
+  const glm::quat inv = glm::inverse(self.rotation());
+  trailerOffset_ = inv * (other.position() - self.position());
+  trailerTurn_ = inv * other.rotation();
 }
 
 void WheeledVehicle::SetWheelVisual(int wheel, Transform* visual) {

@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/core/Component.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/vehicle/VehicleTuning.h"
@@ -36,7 +38,8 @@ class WheeledVehicle : public Component, public PhysicsStepListener {
 
   // The body's velocity along the vehicle's forward axis, m/s; negative when rolling back.
   float forwardSpeed() const;
-  // Upright keeping only the heading, lifted 1.6 m straight up, at rest.
+  // Upright keeping only the heading, lifted 1.6 m straight up, at rest; a trailer comes
+  // along, straight behind as it was coupled.
   void Reset();
   static constexpr float kResetLift = 1.6f;
 
@@ -48,6 +51,12 @@ class WheeledVehicle : public Component, public PhysicsStepListener {
   // Current angle of the steered wheels in degrees, positive right.
   float steerAngle() const;
   Rigidbody* body() const { return body_; }
+
+  // A vehicle towed behind this one (the joint between them is the scene's): it brakes with
+  // this one, and Reset takes it along. Its place relative to this one is taken now, as the
+  // straight-behind pose. nullptr uncouples.
+  void SetTrailer(WheeledVehicle* trailer);
+  WheeledVehicle* trailer() const { return trailer_; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -66,6 +75,9 @@ class WheeledVehicle : public Component, public PhysicsStepListener {
   std::unique_ptr<VehicleModel> model_;
   std::vector<Transform*> wheelVisuals_;
   float steer_ = 0.0f, throttle_ = 0.0f, brake_ = 0.0f, handbrake_ = 0.0f;
+  WheeledVehicle* trailer_ = nullptr;
+  glm::vec3 trailerOffset_{0.0f};  // in this object's axes
+  glm::quat trailerTurn_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace bl
