@@ -30,6 +30,7 @@ const glm::vec4 kMockBox{0.78f, 0.78f, 0.74f, 1.0f};
 const glm::vec4 kCab{0.80f, 0.16f, 0.12f, 1.0f};
 const glm::vec4 kTrailer{0.92f, 0.92f, 0.90f, 1.0f};
 const glm::vec4 kTyre{0.08f, 0.08f, 0.09f, 1.0f};
+const glm::vec4 kGlass{0.16f, 0.22f, 0.30f, 1.0f};
 const glm::vec4 kYard{0.50f, 0.50f, 0.47f, 1.0f};
 const glm::vec4 kMark{0.95f, 0.80f, 0.15f, 1.0f};
 
@@ -41,9 +42,9 @@ constexpr float kTruckWidth = 2.6f;
 // behind its front end, right over the tractor's rear axle.
 constexpr float kCoupling = 0.9f;
 constexpr float kKingpin = 0.7f;
-// The truck's chase view, behind and above the coupling.
-constexpr float kChaseDistance = 24.0f;
-constexpr float kChaseHeight = 9.0f;
+// The truck's chase view: behind the cab and high enough to look over the trailer.
+constexpr float kChaseDistance = 22.0f;
+constexpr float kChaseHeight = 14.0f;
 // Above the bus's own view; the map view draws over both in its corner.
 constexpr float kTruckViewDepth = 2.0f;
 constexpr float kInsetDepth = 3.0f;
@@ -85,14 +86,18 @@ void Wheels(GameObject* o, bl::WheeledVehicle& v) {
 GameObject* RealCab(GameObject* parent, glm::vec3 at) {
   GameObject* o = Point("TruckCab", parent, at);
   const bl::VehicleTuning tuning = bl::VehicleTuning::Truck();
-  Shape("Cab", o, BuiltinMesh::Box, {0, 2.0f, 0.6f}, {kTruckWidth, 2.6f, 2.6f}, kCab);
+  // As tall as the trailer with its roof fairing, so the chase view sees it over the box.
+  Shape("Cab", o, BuiltinMesh::Box, {0, 2.15f, 0.6f}, {kTruckWidth, 2.7f, 2.6f}, kCab);
+  Shape("Fairing", o, BuiltinMesh::Box, {0, 3.8f, 0.3f}, {kTruckWidth - 0.2f, 0.6f, 2.0f}, kCab);
+  Shape("Windscreen", o, BuiltinMesh::Box, {0, 2.75f, 1.91f}, {kTruckWidth - 0.3f, 0.9f, 0.04f},
+        kGlass);
   Shape("Chassis", o, BuiltinMesh::Box, {0, 0.9f, 0}, {kTruckWidth - 0.4f, 0.4f, kCabLength},
         kTyre);
   Shape("FifthWheel", o, BuiltinMesh::Cylinder, {0, 1.12f, -kCoupling}, {1.2f, 0.05f, 1.2f}, kTyre);
   bl::WheeledVehicle::AddChassis(*o, tuning);
   Wheels(o, o->AddComponent<bl::BusVehicle>(tuning));
-  // Between the cab and the trailer, so the chase view frames both.
-  Point("TruckFollow", o, {0, 2.0f, -3.0f});
+  // The chase view's aim: the cab, the trailer trailing off below it.
+  Point("TruckFollow", o, {0, 2.0f, 0});
   return o;
 }
 
