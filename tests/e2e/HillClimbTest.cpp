@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
 #include "CareerFixture.h"
+#include "content/bus/BusModelCatalog.h"
 #include "gameplay/SettingsKeys.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/SettingsStore.h"
@@ -37,6 +39,10 @@ TEST_P(HillClimb, EveryBusDrivesOverTheSteepestHill) {
   bl::SettingsStore::SetInt(keys::CurrentMode, 1);
   bl::SettingsStore::SetInt(keys::CurrentLevelKey(1), 1);
   LoadLevel1();
+  // The respawn point halfway up puts the bus back on its wheels: up the road, pitched to it.
+  const bl::Transform& respawn = Obj("RespawnCheckpoint").transform();
+  EXPECT_NEAR(respawn.forward().y, 0.1f / std::sqrt(1.01f), 1e-3f);
+  EXPECT_NEAR(respawn.position().y, 10.0f + bus::BusModelSpec::kRestHeight, 0.05f);
   Autopilot(true);
   const bl::GameObject& bus = Obj("Vehicles/Truck" + std::to_string(GetParam()));
   const auto* body = bus.GetComponent<bl::Rigidbody>();
