@@ -77,6 +77,14 @@ void AppendTransformed(std::map<CellKey, Batch>& cells, const MeshData& from, co
   }
 }
 
+// Where the thing a shape belongs to stands (a tree, a house: the group's child that holds
+// it): up a hill its shadow falls on the road's bank there, not on the level ground below.
+float Base(const bl::MeshRenderer& r, const GameObject& group) {
+  const bl::Transform* t = &r.transform();
+  while (t->parent() && &t->parent()->gameObject() != &group) t = t->parent();
+  return t->position().y;
+}
+
 }  // namespace
 
 int BatchStaticShapes(const std::vector<GameObject*>& groups, float cellSize) {
@@ -96,7 +104,8 @@ int BatchStaticShapes(const std::vector<GameObject*>& groups, float cellSize) {
       const MeshData& mesh = r->usesBuiltin() ? Builtin(r->builtin()) : *r->customMesh();
       const glm::mat4& m = r->transform().localToWorldMatrix();
       AppendTransformed(cells, mesh, m, r->color, cellSize, r->castShadows, slot);
-      if (r->castShadows) AppendGroundShadow(shadows, mesh, m, sun, kShadowGroundY);
+      if (r->castShadows)
+        AppendGroundShadow(shadows, mesh, m, sun, kShadowGroundY + Base(*r, *group));
       r->setEnabled(false);
       ++merged;
     }
