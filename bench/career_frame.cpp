@@ -85,6 +85,20 @@ void BM_LoadLevel1(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLevel1)->Unit(benchmark::kMillisecond);
 
+// The same for Hairpin Hill, whose road climbs on banks that meet the legs round each hairpin.
+void BM_LoadHillLevel(benchmark::State& state) {
+  RegisterOnce();
+  SettingsStore::OpenInMemory();
+  for (auto _ : state) {
+    SceneManager::LoadSceneNow("Level6");
+    state.PauseTiming();
+    SceneManager::Unload();
+    RunState::Reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LoadHillLevel)->Unit(benchmark::kMillisecond);
+
 int TrafficCount() {
   GameObject* t = GameObject::FindPath("Traffic");
   return t ? t->transform().childCount() : 0;

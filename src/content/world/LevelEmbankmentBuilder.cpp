@@ -70,7 +70,7 @@ class Corridors {
   // `most` and -1 when there is none.
   glm::vec2 FirstRoad(int street, float at, glm::vec2 from, glm::vec2 dir, float start,
                       float most) const {
-    for (float t = start; t <= most; t += 1.0f) {
+    for (float t = start; t <= most; t += kProbe) {
       const glm::vec2 q = from + dir * t;
       const int cx = Cell(q.x), cz = Cell(q.y);
       for (int x = cx - 1; x <= cx + 1; ++x)
@@ -98,6 +98,9 @@ class Corridors {
     int street;
   };
   static constexpr float kSpacing = 2.0f;
+  // Metres between looks along the bank: within the half shoulder the test allows, so a
+  // wall stands at most that far into the other road's shoulder.
+  static constexpr float kProbe = 2.0f;
   static constexpr float kCell = 10.0f;
   static int Cell(float v) { return static_cast<int>(std::floor(v / kCell)); }
   static long long Key(int x, int z) {
@@ -182,6 +185,8 @@ void BuildBank(const Street& s, int index, const Corridors& roads, GameObject* p
   BankMesh m;
   const std::vector<float> d = Stations(s);
   const float edge = PavedHalfWidth(s);
+  std::vector<glm::vec2> sections[2];
+  float sectionAt[2] = {-1.0f, -1.0f};
   for (size_t i = 1; i < d.size(); ++i) {
     const float d0 = d[i - 1], d1 = d[i];
     if (d1 - d0 < 1e-3f) continue;
@@ -193,22 +198,27 @@ void BuildBank(const Street& s, int index, const Corridors& roads, GameObject* p
     m.Solid(s.Point(d0, -half), s.Point(d0, half), s.Point(d1, -half), s.Point(d1, half));
     // A junction square is crossed by another street: no bank across its road.
     if (p.Level()) continue;
-    for (float side : {-1.0f, 1.0f}) {
-      std::vector<glm::vec2> a = Section(s, index, roads, d0, side);
+    for (int k = 0; k < 2; ++k) {
+      const float side = k == 0 ? -1.0f : 1.0f;
+      // Each station's section serves the stretch before it and the one after.
+      if (sectionAt[k] != d0) sections[k] = Section(s, index, roads, d0, side);
+      std::vector<glm::vec2> a = sections[k];
       std::vector<glm::vec2> b = Section(s, index, roads, d1, side);
+      sections[k] = b;
+      sectionAt[k] = d1;
       // Neighbouring sections may end differently: both get the same number of points, the
       // shorter one repeating its last.
       while (a.size() < b.size()) a.push_back(a.back());
       while (b.size() < a.size()) b.push_back(b.back());
-      for (size_t k = 1; k < a.size(); ++k) {
+      for (size_t j = 1; j < a.size(); ++j) {
         const auto at = [&s, side](float dist, glm::vec2 q) {
           glm::vec3 p3 = s.Point(dist, side * q.x);
           p3.y = q.y;
           return p3;
         };
         const glm::vec2 r = s.At((d0 + d1) * 0.5f).right() * side;
-        m.Quad(at(d0, a[k - 1]), at(d0, a[k]), at(d1, b[k - 1]), at(d1, b[k]),
-               k == 1 ? kShoulderGrass : kBankGrass, {r.x, 0.0f, r.y});
+        m.Quad(at(d0, a[j - 1]), at(d0, a[j]), at(d1, b[j - 1]), at(d1, b[j]),
+               j == 1 ? kShoulderGrass : kBankGrass, {r.x, 0.0f, r.y});
       }
     }
   }
