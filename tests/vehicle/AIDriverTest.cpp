@@ -100,6 +100,92 @@ TEST_F(AIDriverTest, BrakesForAnObstacleAhead) {
   EXPECT_GT(ai.transform().position().z, 90.0f);
 }
 
+// A trigger volume across the road at z = 80 on layer 5, as a stop line is.
+GameObject* StopVolume() {
+  GameObject* line = GameObject::Create("Line");
+  line->layer = 5;
+  line->transform().setPosition({0, 1.5f, 80});
+  auto& box = line->AddComponent<BoxCollider>();
+  box.setSize({8, 3, 0.5f});
+  box.setIsTrigger(true);
+  return line;
+}
+
+TEST_F(AIDriverTest, StopsAtTriggerVolumesOfItsStopLayersOnly) {
+  struct Case {
+    const char* what;
+    int stopLayers;
+    bool stops;
+  };
+  for (const Case& c : {Case{"a stop layer", 1 << 5, true}, Case{"another layer", 1 << 6, false},
+                        Case{"no stop layers", 0, false}}) {
+    SCOPED_TRACE(c.what);
+    GameObject* line = StopVolume();
+    AIDriver& ai = Car("Car", {0, 0, 0}, 0.0f);
+    ai.SetRoute({{0, 0, 0}, {0, 0, 100}, {0, 0, 300}}, false);
+    ai.targetSpeed = 50 * kKmh;
+    ai.stopLayers = c.stopLayers;
+    Steps(StepsFor(20.0f));
+    const float front = ai.Nose().z;
+    if (c.stops) {
+      EXPECT_LT(front, 79.75f) << "short of the line";
+      EXPECT_GT(front, 77.5f) << "close to it";
+      EXPECT_NEAR(ai.GetComponent<WheeledVehicle>()->forwardSpeed(), 0.0f, 0.1f);
+      EXPECT_TRUE(ai.stoppingAhead());
+      EXPECT_FALSE(ai.obstacleAhead()) << "a volume is not an obstacle";
+      // The volume switched off: it drives on.
+      line->GetComponent<BoxCollider>()->setEnabled(false);
+      Steps(StepsFor(6.0f));
+      EXPECT_GT(ai.Nose().z, 90.0f);
+    } else {
+      EXPECT_GT(front, 120.0f) << "drove through";
+    }
+    Destroy(line);
+    Destroy(&ai.gameObject());
+    Steps(1);
+  }
+}
+
+TEST_F(AIDriverTest, DrivesThroughAStopVolumeSwitchedOnTooLateToStopFor) {
+  GameObject* line = StopVolume();
+  auto* box = line->GetComponent<BoxCollider>();
+  box->setEnabled(false);
+  AIDriver& ai = Car("Car", {0, 0, 0}, 0.0f);
+  ai.SetRoute({{0, 0, 0}, {0, 0, 100}, {0, 0, 300}}, false);
+  ai.targetSpeed = 50 * kKmh;
+  ai.stopLayers = 1 << 5;
+  auto* car = ai.GetComponent<WheeledVehicle>();
+  while (ai.Nose().z < 72.0f && ai.transform().position().z < 200.0f) Steps(1);
+  ASSERT_GT(car->forwardSpeed(), 10.0f);
+  box->setEnabled(true);
+  float slowest = car->forwardSpeed();
+  for (int i = 0; i < StepsFor(3.0f); ++i) {
+    Steps(1);
+    slowest = std::min(slowest, car->forwardSpeed());
+  }
+  EXPECT_GT(ai.Nose().z, 85.0f) << "went through";
+  EXPECT_GT(slowest, 9.0f) << "without braking hard";
+}
+
+TEST_F(AIDriverTest, HeldShortOfAPointItWaitsUntilLetGo) {
+  AIDriver& ai = Car("Car", {0, 0, 0}, 0.0f);
+  ai.SetRoute({{0, 0, 0}, {0, 0, 100}, {0, 0, 300}}, false);
+  ai.targetSpeed = 50 * kKmh;
+  ai.HoldShortOf({0, 0, 60});
+  Steps(StepsFor(15.0f));
+  EXPECT_LT(ai.Nose().z, 60.0f);
+  EXPECT_GT(ai.Nose().z, 57.0f);
+  EXPECT_NEAR(ai.GetComponent<WheeledVehicle>()->forwardSpeed(), 0.0f, 0.1f);
+  ai.LetGo();
+  Steps(StepsFor(5.0f));
+  EXPECT_GT(ai.Nose().z, 70.0f);
+  // A point already passed does not stop it.
+  ai.HoldShortOf({0, 0, 60});
+  const float before = ai.Nose().z;
+  Steps(StepsFor(2.0f));
+  EXPECT_GT(ai.Nose().z, before + 10.0f);
+}
+
 TEST_F(AIDriverTest, SwitchedOffItStopsDrivingItself) {
   AIDriver& ai = Car("Target", {0, 0, 0}, 0.0f);
   ai.SetRoute({{0, 0, 0}, {0, 0, 500}, {0, 0, 1000}}, false);

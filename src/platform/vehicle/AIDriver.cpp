@@ -47,6 +47,7 @@ void AIDriver::OnEnable() {
 void AIDriver::OnDisable() {
   if (WheeledVehicle* v = GetComponent<WheeledVehicle>()) v->SetInputs(0.0f, 0.0f, 1.0f, 0.0f);
   blocked_ = false;
+  stopping_ = false;
 }
 
 glm::vec3 AIDriver::PointAhead(const glm::vec3& from, float distance) const {
@@ -111,19 +112,51 @@ float AIDriver::BendSpeed(const glm::vec3& from) const {
   return allowed;
 }
 
-float AIDriver::ObstacleDistance(const glm::vec3& pos, const glm::vec3& fwd, float range) const {
+glm::vec3 AIDriver::Nose() const {
+  if (!vehicle_) return transform().position();
   const VehicleTuning& t = vehicle_->tuning();
-  const glm::vec3 nose = transform().TransformPoint(
+  return transform().TransformPoint(
       glm::vec3(0.0f, t.chassisCenter.y, t.chassisCenter.z + t.chassisHalfExtents.z + 0.2f));
+}
+
+float AIDriver::ObstacleDistance(const glm::vec3& fwd, float range) const {
   // Along the car as it lies: up a hill a level look would meet the road climbing ahead.
   const glm::vec3 along = glm::dot(transform().forward(), fwd) > 0.5f ? transform().forward() : fwd;
   RaycastHit hit;
-  if (!Physics::Raycast(nose, along, hit, range, obstacleLayers)) return INFINITY;
+  if (!Physics::Raycast(Nose(), along, hit, range, obstacleLayers)) return INFINITY;
   if (hit.rigidbody && hit.rigidbody == vehicle_->body()) return INFINITY;
   // Where the grade steepens the road itself is ahead, facing up: nothing to brake for.
   if (!hit.rigidbody && hit.normal.y > 0.7f) return INFINITY;
-  (void)pos;
   return hit.distance;
+}
+
+float AIDriver::StopLimit(const glm::vec3& fwd, float v, float range) {
+  float limit = INFINITY;
+  const glm::vec3 nose = Nose();
+  const bool sawStop = stopping_ || drivingThrough_;
+  stopping_ = false;
+  RaycastHit hit;
+  // A ray starting inside a volume does not see it: one the nose is in is being passed.
+  if (stopLayers != 0 && Physics::Raycast(nose, fwd, hit, range, stopLayers, true) &&
+      !(hit.rigidbody && hit.rigidbody == vehicle_->body())) {
+    const float room = std::max(hit.distance - stopGap, 0.0f);
+    // Seen only now, and stopping would take more than twice the braking it plans with: too
+    // late, it goes on.
+    if (!sawStop && v > 0.5f && v * v > 4.0f * brakingDecel * room) drivingThrough_ = true;
+    if (!drivingThrough_) {
+      stopping_ = true;
+      limit = std::sqrt(2.0f * brakingDecel * room);
+    }
+  } else {
+    drivingThrough_ = false;
+  }
+  if (hold_) {
+    const float ahead = glm::dot(Flat(*hold_ - nose), fwd);
+    // It may roll a little over the point while stopping; well past it, it has gone by.
+    if (ahead > -2.0f)
+      limit = std::min(limit, std::sqrt(2.0f * brakingDecel * std::max(ahead - stopGap, 0.0f)));
+  }
+  return limit;
 }
 
 void AIDriver::FixedUpdate() {
@@ -165,10 +198,11 @@ void AIDriver::FixedUpdate() {
   float desired = std::min(targetSpeed, BendSpeed(pos));
   const glm::vec3 fwd = glm::normalize(Flat(tr.forward()) + glm::vec3(0, 1e-6f, 0));
   const float range = v * v / (2.0f * brakingDecel) + obstacleGap + 8.0f;
-  const float gap = ObstacleDistance(pos, fwd, range);
+  const float gap = ObstacleDistance(fwd, range);
   blocked_ = std::isfinite(gap);
   if (blocked_)
     desired = std::min(desired, std::sqrt(2.0f * brakingDecel * std::max(gap - obstacleGap, 0.0f)));
+  desired = std::min(desired, StopLimit(fwd, v, range));
 
   float throttle = 0.0f, brake = 0.0f;
   const float err = desired - v;

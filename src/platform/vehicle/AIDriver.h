@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -25,12 +26,25 @@ class AIDriver : public Component {
   float obstacleGap = 4.0f;          // m it stops short of an obstacle
   // Layers (GameObject::layer bits) whose objects it brakes for.
   int obstacleLayers = ~0;
+  // Layers whose trigger volumes it also stops at, `stopGap` short of them, though nothing
+  // solid stands there. One it first sees too late to stop for gently it drives through.
+  int stopLayers = 0;
+  float stopGap = 1.0f;
+  // Stops with its nose `stopGap` short of a point on its way until let go; a point already
+  // well behind the nose is passed.
+  void HoldShortOf(const glm::vec3& point) { hold_ = point; }
+  void LetGo() { hold_.reset(); }
+  bool held() const { return hold_.has_value(); }
   // Index of the waypoint it is heading for.
   int nextWaypoint() const { return next_; }
   // The route was open and its end reached.
   bool arrived() const { return arrived_; }
   // Whether the last look ahead saw something in the way.
   bool obstacleAhead() const { return blocked_; }
+  // Whether it is stopping for a volume of stopLayers ahead.
+  bool stoppingAhead() const { return stopping_; }
+  // The front of its body, a little ahead of the bumper.
+  glm::vec3 Nose() const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -39,7 +53,9 @@ class AIDriver : public Component {
  private:
   glm::vec3 PointAhead(const glm::vec3& from, float distance) const;
   float BendSpeed(const glm::vec3& from) const;
-  float ObstacleDistance(const glm::vec3& pos, const glm::vec3& fwd, float range) const;
+  float ObstacleDistance(const glm::vec3& fwd, float range) const;
+  // The speed that still stops it at the stop volumes and the hold point; INFINITY if none.
+  float StopLimit(const glm::vec3& fwd, float v, float range);
   size_t Wrap(size_t i) const {
     return closed_ ? i % route_.size() : std::min(i, route_.size() - 1);
   }
@@ -49,6 +65,9 @@ class AIDriver : public Component {
   size_t next_ = 0;
   bool arrived_ = false;
   bool blocked_ = false;
+  bool stopping_ = false;
+  bool drivingThrough_ = false;  // past the point of stopping for the volume ahead
+  std::optional<glm::vec3> hold_;
   WheeledVehicle* vehicle_ = nullptr;
 };
 
