@@ -235,6 +235,15 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"ring-raised.json",
                "ring-raised.json: streets[0].pieces[1]: a roundabout lies on the ground; the "
                "street reaches it 2.00 m up"},
+        Broken{"lights-off-junction.json",
+               "lights-off-junction.json: trafficLights[0].at: 120.0 on street \"Main\" is not "
+               "on a junction square"},
+        Broken{"lights-twice.json",
+               "lights-twice.json: trafficLights[1]: the junction at (0.0, 157.0) has traffic "
+               "lights already"},
+        Broken{"lights-offset.json",
+               "lights-offset.json: trafficLights[0].offset: expected a number from 0 to 30, "
+               "found 40"},
         Broken{"no-such-file.json",
                "no-such-file.json: cannot open " + kFixtures + "no-such-file.json"}),
     [](const auto& info) {
@@ -276,6 +285,35 @@ TEST(LevelFile, ScriptedPropsReadWithTheirDefaults) {
   EXPECT_EQ(s[3].spot.yaw, 30.0f);
   EXPECT_EQ(s[4].kind, levelfile::ScriptedKind::Hitch);
   EXPECT_EQ(s[4].approach, 14.0f) << "the mock-up waits 14 m short of the point";
+}
+
+TEST(LevelFile, TrafficLightsFindEveryApproachOfTheirJunction) {
+  const levelfile::ReadResult r = levelfile::ReadLevelFile(kFixtures + "lights.json");
+  ASSERT_TRUE(r) << r.error;
+  ASSERT_EQ(r.level->trafficLights.size(), 1u);
+  const levelfile::TrafficLights& l = r.level->trafficLights[0];
+  EXPECT_EQ(l.centre, glm::vec2(0.0f, 157.0f));
+  EXPECT_EQ(l.half, 7.0f);
+  EXPECT_EQ(l.Cycle(), 30.0f);
+  // Each street's two approaches have green together, the street named first.
+  struct Way {
+    const char* street;
+    float line;
+    bool forward;
+    int group;
+  };
+  const Way ways[] = {{"Main", 148.5f, true, 0},
+                      {"Main", 165.5f, false, 0},
+                      {"Cross", 91.5f, true, 1},
+                      {"Cross", 108.5f, false, 1}};
+  ASSERT_EQ(l.approaches.size(), std::size(ways));
+  for (size_t i = 0; i < std::size(ways); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(l.approaches[i].street, ways[i].street);
+    EXPECT_FLOAT_EQ(l.approaches[i].line, ways[i].line);
+    EXPECT_EQ(l.approaches[i].forward, ways[i].forward);
+    EXPECT_EQ(l.approaches[i].group, ways[i].group);
+  }
 }
 
 TEST(LevelFile, AFreeMapHasNoCountdownOrFinishAndAnyNumberOfStops) {

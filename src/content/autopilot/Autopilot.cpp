@@ -23,6 +23,7 @@
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/BusVehicle.h"
 #include "world/FinalPositionScript.h"
+#include "world/JunctionSignals.h"
 #include "world/LevelCrossing.h"
 #include "world/ParkingPositionScript.h"
 
@@ -56,6 +57,7 @@ void Autopilot::Start() {
   }
   s_ = route_->start();
   traffic_ = bl::GameObject::FindObjectsOfType<bl::AIDriver>();
+  signals_ = bl::GameObject::FindObjectsOfType<JunctionSignals>();
   crossings_ = bl::GameObject::FindObjectsOfType<LevelCrossing>();
 }
 
@@ -127,7 +129,8 @@ void Autopilot::DriveStep(float v) {
   s_ = route_->Locate(bridge_->transform().position(), s_);
 
   target_ = std::min({route_->LimitAhead(s_, kDecel, kCruise), YieldLimit(v),
-                      CarAheadLimit(*bridge_, bus_, kCruise, kDecel), CrossingLimit()});
+                      CarAheadLimit(*bridge_, bus_, kCruise, kDecel),
+                      SignalLimit(signals_, *bridge_, bus_, v, kCruise, kDecel), CrossingLimit()});
   target_ = std::min(target_, std::sqrt(2.0f * kDecel * std::max(0.0f, goal - s_ - 0.2f)));
   const float ahead = AimDistance(v);
   SteerToward(*bridge_, bus_,

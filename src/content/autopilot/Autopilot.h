@@ -14,6 +14,7 @@ class GameObject;
 class Rigidbody;
 }  // namespace bl
 class LevelCrossing;
+class JunctionSignals;
 class VehicleStandardInput;
 
 namespace autopilot {
@@ -57,6 +58,7 @@ class Autopilot : public bl::Behaviour {
   VehicleStandardInput* bridge_ = nullptr;
   bl::Rigidbody* body_ = nullptr;
   std::vector<bl::AIDriver*> traffic_;
+  std::vector<JunctionSignals*> signals_;
   std::vector<LevelCrossing*> crossings_;
   const levelfile::Stop* next_ = nullptr;  // the intermediate stop to serve next
   BusGeometry bus_;

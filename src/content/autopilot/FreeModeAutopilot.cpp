@@ -19,6 +19,7 @@
 #include "platform/time/Time.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/BusVehicle.h"
+#include "world/JunctionSignals.h"
 #include "world/RouteStopScript.h"
 
 namespace autopilot {
@@ -61,6 +62,7 @@ void FreeModeAutopilot::Start() {
     }
   rings_ = RingEntry::Along(loop_, lane_);
   traffic_ = bl::GameObject::FindObjectsOfType<bl::AIDriver>();
+  signals_ = bl::GameObject::FindObjectsOfType<JunctionSignals>();
   for (RouteStopScript* p : bl::GameObject::FindObjectsOfType<RouteStopScript>())
     for (Bay& b : bays_)
       if (glm::length(Flat(p->transform().position() - b.stop.spot.position)) < 1.0f) b.script = p;
@@ -199,8 +201,9 @@ void FreeModeAutopilot::Update() {
 void FreeModeAutopilot::DriveStep(float v) {
   RefreshBays();
   s_ = Locate(bridge_->transform().position(), s_);
-  target_ = std::min({BendLimitAhead(s_), YieldLimit(v),
-                      CarAheadLimit(*bridge_, bus_, kCruise, kDecel), BayLimit()});
+  target_ =
+      std::min({BendLimitAhead(s_), YieldLimit(v), CarAheadLimit(*bridge_, bus_, kCruise, kDecel),
+                SignalLimit(signals_, *bridge_, bus_, v, kCruise, kDecel), BayLimit()});
   const float ahead = AimDistance(v);
   SteerToward(*bridge_, bus_, loop_.Point(Wrap(s_ + ahead), OffsetAt(s_ + ahead)), v);
   HoldSpeed(*bridge_, target_, v);

@@ -12,6 +12,7 @@ class AIDriver;
 class Rigidbody;
 }  // namespace bl
 class RouteStopScript;
+class JunctionSignals;
 class VehicleStandardInput;
 
 namespace autopilot {
@@ -70,6 +71,7 @@ class FreeModeAutopilot : public bl::Behaviour {
   std::vector<Junction> junctions_;
   std::vector<RingEntry> rings_;
   std::vector<bl::AIDriver*> traffic_;
+  std::vector<JunctionSignals*> signals_;
   VehicleStandardInput* bridge_ = nullptr;
   bl::Rigidbody* body_ = nullptr;
   BusGeometry bus_;

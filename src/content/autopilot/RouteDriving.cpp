@@ -5,10 +5,12 @@
 
 #include "controls/VehicleStandardInput.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/AIDriver.h"
+#include "world/JunctionSignals.h"
 
 namespace autopilot {
 
@@ -18,6 +20,10 @@ namespace {
 constexpr float kStanding = 0.5f;
 // Traffic this close to a junction's middle, heading for it, is given way to.
 constexpr float kYieldRadius = 32.0f;
+// The nose stops this far short of a stop line.
+constexpr float kLineGap = 1.0f;
+// Lights further ahead than this are not looked at yet.
+constexpr float kSignalRange = 90.0f;
 
 }  // namespace
 
@@ -91,6 +97,35 @@ bool JunctionClear(const std::vector<bl::AIDriver*>& traffic, glm::vec3 centre, 
     if (dist < half + 3.0f || (dist < kYieldRadius && coming)) return false;
   }
   return true;
+}
+
+float SignalLimit(const std::vector<JunctionSignals*>& lights, const VehicleStandardInput& bridge,
+                  const BusGeometry& bus, float v, float cruise, float decel) {
+  const bl::Transform& t = bridge.transform();
+  const glm::vec2 fwd = glm::normalize(Flat(t.forward()));
+  const glm::vec2 nose = Flat(t.position()) + fwd * bus.halfLength;
+  float limit = cruise;
+  for (const JunctionSignals* s : lights) {
+    for (const JunctionSignals::Head& h : s->heads) {
+      if (!h.stopLine) continue;
+      const JunctionSignals::Aspect a = s->AspectOf(h.group);
+      if (a == JunctionSignals::Aspect::Green) continue;
+      const bl::Transform& line = h.stopLine->transform();
+      const glm::vec2 along = glm::normalize(Flat(line.forward()));
+      if (glm::dot(along, fwd) < 0.8f) continue;
+      const glm::vec2 rel = Flat(line.position()) - nose;
+      const float ahead = glm::dot(rel, along);
+      if (ahead < 0.0f || ahead > kSignalRange) continue;
+      const auto* box = dynamic_cast<const bl::BoxCollider*>(h.stopLine);
+      const float half = box ? box->size().x * 0.5f : 2.0f;
+      if (std::abs(glm::dot(rel, glm::vec2(along.y, -along.x))) > half + 1.0f) continue;
+      const float room = std::max(0.0f, ahead - kLineGap);
+      // On amber it goes on when stopping would take more than its gentle braking.
+      if (a == JunctionSignals::Aspect::Amber && v * v > 2.0f * 1.5f * decel * room) continue;
+      limit = std::min(limit, std::sqrt(2.0f * decel * room));
+    }
+  }
+  return limit;
 }
 
 }  // namespace autopilot

@@ -5,6 +5,7 @@
 
 #include "content/autopilot/BusGeometry.h"
 
+class JunctionSignals;
 class VehicleStandardInput;
 namespace bl {
 class AIDriver;
@@ -41,5 +42,11 @@ float CarAheadLimit(const VehicleStandardInput& bridge, const BusGeometry& bus, 
 // are followed rather than given way to.
 bool JunctionClear(const std::vector<bl::AIDriver*>& traffic, glm::vec3 centre, float half,
                    float busTime, const glm::vec2* sameWay = nullptr);
+
+// The speed that stops the bus's nose just short of the stop line ahead of it of traffic lights
+// showing red, or amber while it can still stop gently; `cruise` if none. A bus over the line
+// goes on.
+float SignalLimit(const std::vector<JunctionSignals*>& lights, const VehicleStandardInput& bridge,
+                  const BusGeometry& bus, float v, float cruise, float decel);
 
 }  // namespace autopilot

@@ -92,6 +92,30 @@ struct Scripted {
   glm::vec3 size{0.0f};  // a bell: its volume (default: the road's width by 4 by 3 m)
 };
 
+// One way into a junction with traffic lights: the traffic heading in along a street stops at
+// its line.
+struct SignalApproach {
+  std::string street;
+  float line = 0.0f;    // distance along the street of the stop line
+  bool forward = true;  // the traffic coming in drives with the street (in its right lane)
+  int group = 0;        // the approaches of one street have green together
+};
+// Traffic lights at a junction: the streets meeting there have green in turn.
+struct TrafficLights {
+  glm::vec2 centre{0.0f};
+  float half = 0.0f;  // half the side of the junction's square
+  float green = 15.0f;
+  float amber = 3.0f;
+  float clearance = 2.0f;
+  float offset = 0.0f;  // seconds into the cycle at the start
+  std::vector<SignalApproach> approaches;
+  int Groups() const {
+    int n = 1;
+    for (const SignalApproach& a : approaches) n = a.group + 1 > n ? a.group + 1 : n;
+    return n;
+  }
+  float Cycle() const { return static_cast<float>(Groups()) * (green + amber + clearance); }
+};
 struct LevelData {
   std::string file;  // name used in messages, e.g. "career-01.json"
   std::string name;
@@ -115,6 +139,7 @@ struct LevelData {
   std::vector<Volume> crashVolumes;
   std::vector<TrafficRoute> traffic;
   std::vector<Scripted> scripted;
+  std::vector<TrafficLights> trafficLights;
 
   const Street* FindStreet(const std::string& name) const;
   int CountedCheckpoints() const;

@@ -15,6 +15,7 @@ Volume ReadFinish(const JsonNode& node, const LevelData& data);
 void ReadVolumes(const JsonNode& list, bool crash, LevelData& data);
 void ReadTraffic(const JsonNode& list, LevelData& data);
 void ReadScripted(const JsonNode& list, LevelData& data);
+void ReadTrafficLights(const JsonNode& list, LevelData& data);
 
 // Whether a ground point lies within `margin` of a street's kerbs or of a bus stop's bay and
 // its pavement; `which` names it.

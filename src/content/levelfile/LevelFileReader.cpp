@@ -152,7 +152,7 @@ Street ReadStreet(const JsonNode& n, const LevelData& data) {
 LevelData ReadLevel(const JsonNode& root, const std::string& fileName) {
   root.ExpectObject({"format", "name", "free", "timeLimit", "spawn", "streets", "buildingRows",
                      "props", "propRows", "checkpoints", "stops", "finish", "failVolumes",
-                     "crashVolumes", "traffic", "scripted", "evening"});
+                     "crashVolumes", "traffic", "scripted", "evening", "trafficLights"});
   const JsonNode format = root.Get("format");
   if (format.Integer() != kFormat)
     format.Fail("this game reads format " + std::to_string(kFormat) + ", found " +
@@ -204,6 +204,7 @@ LevelData ReadLevel(const JsonNode& root, const std::string& fileName) {
   if (auto v = root.Find("crashVolumes")) ReadVolumes(*v, true, data);
   if (auto t = root.Find("traffic")) ReadTraffic(*t, data);
   if (auto s = root.Find("scripted")) ReadScripted(*s, data);
+  if (auto l = root.Find("trafficLights")) ReadTrafficLights(*l, data);
   CheckLevel(root, data);
   return data;
 }

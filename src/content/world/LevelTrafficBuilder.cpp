@@ -6,6 +6,7 @@
 
 #include "content/levelfile/LevelFile.h"
 #include "content/world/LevelBuilderShapes.h"
+#include "content/world/LevelSignalBuilder.h"
 #include "content/world/ShadowPatches.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
@@ -92,6 +93,7 @@ void BuildTraffic(const levelfile::LevelData& data, GameObject* parent) {
       // Aiming close ahead keeps a car in its lane through a town bend; a far aim cut the
       // corner into the trees on its inside and stopped it there for good.
       ai.lookAhead = kTrafficLookAhead;
+      ai.stopLayers = 1 << kStopLineLayer;
       ++index;
     }
   }

@@ -9,6 +9,7 @@
 #include "content/world/LevelPropBuilder.h"
 #include "content/world/LevelRoadBuilder.h"
 #include "content/world/LevelScriptedBuilder.h"
+#include "content/world/LevelSignalBuilder.h"
 #include "content/world/LevelStopBuilder.h"
 #include "content/world/LevelTrafficBuilder.h"
 #include "content/world/LevelVolumeBuilder.h"
@@ -80,6 +81,7 @@ GameObject* BuildLevelWorld(const levelfile::LevelData& data, const std::string&
   BuildScripted(data, refs, root);
   BuildStops(data, refs, root);
   BuildTraffic(data, root);
+  BuildTrafficLights(data, root);
   // What never moves or hides is drawn as a few large meshes.
   BatchStaticShapes(
       {root->transform().Find("Streets") ? &root->transform().Find("Streets")->gameObject()
