@@ -51,7 +51,7 @@ JunctionSignals::Head Approach(const levelfile::Street& s, const levelfile::Sign
   const levelfile::StreetFrame f = s.At(a.line);
   const float yaw = f.heading + (a.forward ? 0.0f : 180.0f);
   GameObject* root = Point("Approach:" + std::to_string(index), parent,
-                           glm::vec3(f.position.x, 0.0f, f.position.y), Yaw(yaw));
+                           glm::vec3(f.position.x, s.Height(a.line), f.position.y), Yaw(yaw));
   const float lanes = static_cast<float>(s.lanes) * s.laneWidth;
   Shape("Line", root, BuiltinMesh::Box, {lanes * 0.5f, 0.02f, 0.0f}, {lanes, 0.02f, 0.4f}, kPaint);
   const float kerb = s.KerbOffset();
