@@ -72,10 +72,11 @@ TEST_F(Binary, MalformedScriptExits2BeforeAnythingRuns) {
 // SIGTERM and Ctrl-C once set a flag that a script run never read: it ran on to its end.
 TEST_F(Binary, ATerminatedScriptStopsAndSaysWhere) {
   const auto start = std::chrono::steady_clock::now();
-  // timeout sends SIGTERM after 2 s, and SIGKILL 20 s later to a game that ignores it.
+  // timeout sends SIGTERM after 4 s, and SIGKILL 20 s later to a game that ignores it. (A
+  // sanitizer build on a busy machine can take over 2 s to reach the script's second line.)
   bl::test::GameRun r =
       RunGame(Headless() + " --script '" + Script("frames 1\nframes 100000000\n") + "'",
-              "timeout -k 20 -s TERM 2");
+              "timeout -k 20 -s TERM 4");
   const auto took = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(r.status, 124) << "ended by the signal it was sent, not the later kill\n" << r.output;
   EXPECT_LT(took, std::chrono::seconds(15));
