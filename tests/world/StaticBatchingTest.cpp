@@ -1,5 +1,6 @@
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "WorldFixture.h"
@@ -27,12 +28,13 @@ void AddQuad(MeshData& m, float x, float z) {
   for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + i);
 }
 
-std::vector<const MeshData*> Batches(GameObject& holder) {
+// The meshes of the holder's children of that name ("Batch" or "Shadows").
+std::vector<const MeshData*> Made(GameObject& holder, const std::string& name = "Batch") {
   std::vector<const MeshData*> out;
   for (int i = 0; i < holder.transform().childCount(); ++i) {
     GameObject& o = holder.transform().GetChild(i)->gameObject();
     auto* r = o.GetComponent<bl::MeshRenderer>();
-    if (o.name() == "Batch" && r && r->customMesh()) out.push_back(r->customMesh().get());
+    if (o.name() == name && r && r->customMesh()) out.push_back(r->customMesh().get());
   }
   return out;
 }
@@ -59,7 +61,7 @@ TEST_F(StaticBatchingTest, ALongStreetIsSplitIntoTheSquaresItsTrianglesLieIn) {
   EXPECT_FALSE(walls.enabled());
   bl::Transform* holder = level->transform().Find("StaticBatches");
   ASSERT_NE(holder, nullptr);
-  const std::vector<const MeshData*> batches = Batches(holder->gameObject());
+  const std::vector<const MeshData*> batches = Made(holder->gameObject());
   // Squares -1, 0, 1 and 2 along x; the house has one of its own (it casts no shadow).
   ASSERT_EQ(batches.size(), 5u);
   size_t triangles = 0;
@@ -72,6 +74,26 @@ TEST_F(StaticBatchingTest, ALongStreetIsSplitIntoTheSquaresItsTrianglesLieIn) {
     triangles += m->indices.size() / 3;
   }
   EXPECT_EQ(triangles, 4u * 2u + 12u);
+}
+
+// The baked shadows on the ground are cut the same way: a view draws the patches near it only.
+TEST_F(StaticBatchingTest, EachSquareHasTheShadowsOfItsOwnCasters) {
+  GameObject* level = GameObject::Create("BatchLevel");
+  GameObject* props = GameObject::Create("Props", level);
+  for (float x : {10.0f, 250.0f, 260.0f}) {
+    GameObject* post = GameObject::Create("Post", props);
+    post->transform().setPosition({x, 2.0f, 30.0f});
+    post->transform().setLocalScale({1.0f, 4.0f, 1.0f});
+    post->AddComponent<bl::MeshRenderer>(bl::gfx::BuiltinMesh::Box);
+  }
+  ASSERT_EQ(world_build::BatchStaticShapes({props}, kCell), 3);
+  const std::vector<const MeshData*> patches =
+      Made(level->transform().Find("StaticBatches")->gameObject(), "Shadows");
+  ASSERT_EQ(patches.size(), 2u);
+  for (const MeshData* m : patches) {
+    const glm::vec4 sphere = m->BoundingSphere();
+    EXPECT_LT(sphere.w, 30.0f) << "a patch holds the shadows of one square, not the level's";
+  }
 }
 
 }  // namespace

@@ -91,9 +91,9 @@ int BatchStaticShapes(const std::vector<GameObject*>& groups, float cellSize) {
   // Cells keyed by (x, z) index; shadow casters and the rest apart.
   std::map<CellKey, Batch> cells;
   std::map<CellKey, std::vector<uint32_t>> slot;
-  // The casters' shadows on the ground, for the baked shadow setting: one mesh for the whole
-  // level (a few thousand flat triangles cost less than a draw per cell).
-  MeshData shadows;
+  // The casters' shadows on the ground, for the baked shadow setting, a mesh per square as
+  // the shapes: one for the whole level is drawn (all of its triangles) by every view.
+  std::map<CellKey, MeshData> shadows;
   const glm::vec3 sun = SunDirection();
   int merged = 0;
   for (GameObject* group : groups) {
@@ -104,8 +104,11 @@ int BatchStaticShapes(const std::vector<GameObject*>& groups, float cellSize) {
       const MeshData& mesh = r->usesBuiltin() ? Builtin(r->builtin()) : *r->customMesh();
       const glm::mat4& m = r->transform().localToWorldMatrix();
       AppendTransformed(cells, mesh, m, r->color, cellSize, r->castShadows, slot);
-      if (r->castShadows)
-        AppendGroundShadow(shadows, mesh, m, sun, kShadowGroundY + Base(*r, *group));
+      if (r->castShadows) {
+        const glm::vec3 centre(m * glm::vec4(glm::vec3(mesh.BoundingSphere()), 1.0f));
+        AppendGroundShadow(shadows[CellOf(centre, cellSize, true)], mesh, m, sun,
+                           kShadowGroundY + Base(*r, *group));
+      }
       r->setEnabled(false);
       ++merged;
     }
@@ -117,9 +120,10 @@ int BatchStaticShapes(const std::vector<GameObject*>& groups, float cellSize) {
     auto& r = o->AddComponent<bl::MeshRenderer>(bl::gfx::Primitives::Shared(std::move(batch.mesh)));
     r.castShadows = batch.shadows;
   }
-  if (!shadows.indices.empty()) {
+  for (auto& [key, patch] : shadows) {
+    if (patch.indices.empty()) continue;
     GameObject* o = GameObject::Create("Shadows", holder);
-    auto& r = o->AddComponent<bl::MeshRenderer>(bl::gfx::Primitives::Shared(std::move(shadows)),
+    auto& r = o->AddComponent<bl::MeshRenderer>(bl::gfx::Primitives::Shared(std::move(patch)),
                                                 glm::vec4(0, 0, 0, kShadowPatchAlpha));
     r.castShadows = false;
     r.shadowPatch = true;
