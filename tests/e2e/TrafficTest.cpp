@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <vector>
 
 #include "CareerFixture.h"
+#include "content/levelfile/LevelFileRoundabout.h"
 #include "content/levelfile/LevelFiles.h"
 #include "gameplay/SettingsKeys.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/vehicle/AIDriver.h"
 
@@ -94,6 +97,45 @@ TEST_F(Traffic, CarsDriveUpAndDownHairpinHill) {
         << ")";
     EXPECT_GT(std::abs(p.y - from[i].y), 4.0f)
         << hill[i]->gameObject().name() << " went neither up nor down the hill";
+  }
+}
+
+// Roundabout Town's side streets loop round a block through a roundabout each, both ways:
+// every car gets round its ring within two minutes, and on a ring it circles with the island
+// on its left whichever way it drives its street.
+TEST_F(Traffic, RoundaboutTownsCarsGoRoundTheirRingsTheWayTrafficCircles) {
+  bl::SettingsStore::SetInt(keys::CurrentMode, 1);
+  bl::SettingsStore::SetInt(keys::CurrentLevelKey(1), 5);
+  ASSERT_TRUE(bl::SceneManager::LoadSceneNow("Level5")) << bl::SceneManager::lastError();
+  Step(1);
+  Tap("OkButtonClicked");
+  std::string why;
+  const auto data = levelfile::LevelFiles::Load(levelfile::LevelFiles::CareerFile(5), &why);
+  ASSERT_TRUE(data) << why;
+  const std::vector<levelfile::Roundabout> rings = levelfile::Roundabouts(data->streets);
+  ASSERT_EQ(rings.size(), 3u);
+  const auto cars = bl::GameObject::FindObjectsOfType<bl::AIDriver>();
+  ASSERT_EQ(cars.size(), 12u);
+  // Seconds each car spent on a ring (between its island and outer kerb), and the way it went.
+  std::vector<float> onRing(cars.size(), 0.0f);
+  std::vector<int> clockwise(cars.size(), 0);
+  for (int f = 0; f < 120 * 60; ++f) {
+    Step(1);
+    for (size_t i = 0; i < cars.size(); ++i) {
+      const glm::vec3 p = cars[i]->transform().position();
+      const glm::vec3 v = cars[i]->GetComponent<bl::Rigidbody>()->velocity();
+      for (const levelfile::Roundabout& r : rings) {
+        const glm::vec2 rel = glm::vec2(p.x, p.z) - r.centre;
+        if (glm::length(rel) < r.island + 1.0f || glm::length(rel) > r.radius - 1.0f) continue;
+        onRing[i] += 1.0f / 60.0f;
+        // Counter-clockwise seen from above (x east, z north) turns rel towards +90 degrees.
+        if (rel.x * v.z - rel.y * v.x < -0.5f) ++clockwise[i];
+      }
+    }
+  }
+  for (size_t i = 0; i < cars.size(); ++i) {
+    EXPECT_GT(onRing[i], 1.0f) << cars[i]->gameObject().name() << " never got round a ring";
+    EXPECT_EQ(clockwise[i], 0) << cars[i]->gameObject().name() << " went round a ring clockwise";
   }
 }
 
