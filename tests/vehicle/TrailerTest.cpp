@@ -118,5 +118,65 @@ TEST_F(TrailerTest, FollowsThroughATurnAndComesAlongOnAReset) {
   for (int w = 0; w < trailer_->wheelCount(); ++w) EXPECT_TRUE(trailer_->wheelOnGround(w));
 }
 
+TEST_F(TrailerTest, ClimbsOverAHillWithEveryWheelDown) {
+  // The steepest hill a level file allows: a 10 % climb eased in and out over 10 m (a crest
+  // radius of 100 m). The hinge keeps the pair's pitch together; the suspension takes it up.
+  std::vector<glm::vec3> v;
+  std::vector<int> idx;
+  const float x0 = 200.0f, z0 = -620.0f;
+  float y = 0.0f;
+  for (int i = 0; i <= 120; ++i) {
+    const float z = static_cast<float>(i);
+    if (i > 0) {
+      const float g = std::clamp((z - 20.0f) / 10.0f, 0.0f, 1.0f) * 0.1f -
+                      std::clamp((z - 70.0f) / 10.0f, 0.0f, 1.0f) * 0.1f;
+      y += g;
+    }
+    v.push_back({x0 - 15.0f, y + 0.001f, z0 + z});
+    v.push_back({x0 + 15.0f, y + 0.001f, z0 + z});
+    if (i > 0) {
+      const int a = 2 * (i - 1), b = a + 1, c = a + 2, d = a + 3;
+      for (int k : {a, c, d, a, d, b}) idx.push_back(k);
+    }
+  }
+  GameObject::Create("Hill")->AddComponent<MeshCollider>().SetMesh(v, idx);
+  Couple({x0, 0, z0 + 15.0f});
+  int lifted = 0;
+  float slowest = 100.0f;
+  for (int i = 0; i < StepsFor(14.0f); ++i) {
+    tractor_->SetInputs(0, tractor_->forwardSpeed() < 5.0f ? 1.0f : 0.2f, 0, 0);
+    Steps(1);
+    for (int w = 0; w < 4; ++w)
+      lifted += (tractor_->wheelOnGround(w) ? 0 : 1) + (trailer_->wheelOnGround(w) ? 0 : 1);
+    worstGap_ = std::max(worstGap_, PinGap());
+    if (i > StepsFor(5.0f)) slowest = std::min(slowest, tractor_->forwardSpeed());
+  }
+  EXPECT_GT(tractor_->transform().position().y, y - 0.2f) << "over the top";
+  EXPECT_EQ(lifted, 0) << "wheel steps off the ground";
+  EXPECT_GT(slowest, 4.5f) << "it holds 16 km/h up the climb";
+  EXPECT_LT(worstGap_, 0.05f);
+}
+
+TEST_F(TrailerTest, EitherEndGoingUncouplesTheOther) {
+  Couple({40, 0, -600});
+  Destroy(&trailer_->gameObject());
+  Steps(1);
+  EXPECT_EQ(tractor_->trailer(), nullptr);
+  // Braking and a reset no longer reach for the trailer that has gone.
+  tractor_->SetInputs(0, 0, 1, 0);
+  Steps(5);
+  tractor_->Reset();
+  Steps(2);
+  EXPECT_GT(tractor_->transform().position().y, 1.0f);
+
+  Couple({80, 0, -600});
+  Destroy(&tractor_->gameObject());
+  Steps(1);
+  WheeledVehicle& left = *trailer_;
+  auto& other = GameObject::Create("Tractor2")->AddComponent<BusVehicle>(VehicleTuning::Truck());
+  other.SetTrailer(&left);
+  EXPECT_EQ(other.trailer(), &left) << "a trailer whose tractor has gone can be coupled again";
+}
+
 }  // namespace
 }  // namespace bl::test

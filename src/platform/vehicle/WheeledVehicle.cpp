@@ -25,6 +25,9 @@ WheeledVehicle::WheeledVehicle(VehicleTuning tuning) : tuning_(std::move(tuning)
 
 WheeledVehicle::~WheeledVehicle() {
   PhysicsSystem::Get().RemoveListener(*this);
+  // Either end of a coupling may go first.
+  SetTrailer(nullptr);
+  if (towedBy_) towedBy_->trailer_ = nullptr;
 }
 
 void WheeledVehicle::AddChassis(GameObject& object, const VehicleTuning& tuning) {
@@ -155,8 +158,11 @@ void WheeledVehicle::Reset() {
 }
 
 void WheeledVehicle::SetTrailer(WheeledVehicle* trailer) {
+  if (trailer_) trailer_->towedBy_ = nullptr;
   trailer_ = trailer == this ? nullptr : trailer;
   if (!trailer_) return;
+  if (trailer_->towedBy_ && trailer_->towedBy_ != this) trailer_->towedBy_->trailer_ = nullptr;
+  trailer_->towedBy_ = this;
   const Transform& self = transform();
   const Transform& other = trailer_->transform();
   const glm::quat inv = glm::inverse(self.rotation());

@@ -76,7 +76,8 @@ class WheeledVehicle : public Component, public PhysicsStepListener {
   std::vector<Transform*> wheelVisuals_;
   float steer_ = 0.0f, throttle_ = 0.0f, brake_ = 0.0f, handbrake_ = 0.0f;
   WheeledVehicle* trailer_ = nullptr;
-  glm::vec3 trailerOffset_{0.0f};  // in this object's axes
+  WheeledVehicle* towedBy_ = nullptr;  // the vehicle this one is the trailer of
+  glm::vec3 trailerOffset_{0.0f};      // in this object's axes
   glm::quat trailerTurn_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
