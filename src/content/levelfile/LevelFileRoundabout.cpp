@@ -23,8 +23,10 @@ std::vector<Roundabout> Roundabouts(const std::vector<Street>& streets) {
       ring->island = std::min(ring->island, p.radius - 2.0f * s.KerbOffset());
       ring->pavement = std::max(ring->pavement, s.kerbs ? s.pavement : 0.0f);
       ring->kerbs = ring->kerbs || s.kerbs;
-      ring->arms.push_back({i, k, true, p.startHeading + 180.0f, p.mouth});
-      ring->arms.push_back({i, k, false, p.startHeading + p.angle, p.mouth});
+      ring->arms.push_back(
+          {i, k, true, p.startHeading + 180.0f, p.mouth, p.approach, p.turnRadius});
+      ring->arms.push_back(
+          {i, k, false, p.startHeading + p.angle, p.mouth, p.approach, p.turnRadius});
     }
   }
   return out;

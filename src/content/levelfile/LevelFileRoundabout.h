@@ -14,8 +14,10 @@ struct RingArm {
   size_t street = 0;
   size_t piece = 0;
   bool in = true;
-  float bearing = 0.0f;  // degrees, from the ring's middle out along the arm
-  float mouth = 0.0f;    // degrees either side of it that the arm's corners take of the ring
+  float bearing = 0.0f;     // degrees, from the ring's middle out along the arm
+  float mouth = 0.0f;       // degrees either side of it that the arm's corners take of the ring
+  float approach = 0.0f;    // from the ring's middle out to where the arm's straight ends
+  float turnRadius = 0.0f;  // of the centre line's turns onto and off the ring there
 };
 
 struct Roundabout {

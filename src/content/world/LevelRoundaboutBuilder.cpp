@@ -31,6 +31,10 @@ constexpr float kRoadY = 0.02f;
 constexpr float kLineY = 0.035f;
 constexpr float kKerbY = 0.15f;
 constexpr float kLineWidth = 0.15f;
+constexpr float kPaintY = 0.028f;
+const glm::vec4 kPaint{0.36f, 0.36f, 0.37f, 1.0f};
+// The painted island between an arm's two directions keeps this far off either centre line.
+constexpr float kSplitterGap = 0.5f;
 constexpr float kKerbWidth = 0.3f;
 // The most a ring's facets turn, degrees.
 constexpr float kStep = 3.0f;
@@ -70,6 +74,11 @@ class RingMesh {
   void Bar(float r0, float r1, float b, float width, float y, glm::vec4 colour) {
     Quad(At(r0, b - width * 0.5f, y), At(r1, b - width * 0.5f, y), At(r0, b + width * 0.5f, y),
          At(r1, b + width * 0.5f, y), {0, 1, 0}, colour);
+  }
+
+  // A flat four-cornered patch (corners in order round it) facing up.
+  void Patch(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, float y, glm::vec4 colour) {
+    Quad({a.x, y, a.y}, {b.x, y, b.y}, {d.x, y, d.y}, {c.x, y, c.y}, {0, 1, 0}, colour);
   }
 
   glm::vec3 At(float r, float bearing, float y) const {
@@ -121,6 +130,41 @@ std::vector<glm::vec2> KerbSpans(const levelfile::Roundabout& ring) {
   return spans;
 }
 
+// The painted island between the way in and the way out of an arm: it widens from a point
+// where the two directions' centre lines part to the ring, keeping half a metre off each,
+// outlined in white. Paint, not a kerb: a long bus's front wheels swing over it on the way out.
+void Splitter(RingMesh& m, glm::vec2 centre, float outer, const levelfile::RingArm& arm) {
+  const glm::vec2 out = Bearing(arm.bearing);
+  const glm::vec2 side = Bearing(arm.bearing + 90.0f);
+  std::vector<glm::vec2> mid, half;
+  // The centre line turning onto the ring, in the arm's frame: across from the arm's axis and
+  // in along it from where the piece starts.
+  for (float a = 0.0f; a < 90.0f; a += 1.0f) {
+    const float across = arm.turnRadius * (1.0f - std::cos(glm::radians(a))) - kSplitterGap;
+    const float in = arm.approach - arm.turnRadius * std::sin(glm::radians(a));
+    if (std::hypot(across + kSplitterGap, in) < outer + kSplitterGap) break;
+    if (across <= 0.0f) continue;
+    mid.push_back(centre + out * in);
+    half.push_back(side * across);
+  }
+  for (size_t i = 1; i < mid.size(); ++i) {
+    const glm::vec2 a0 = mid[i - 1] - half[i - 1], b0 = mid[i - 1] + half[i - 1];
+    const glm::vec2 a1 = mid[i] - half[i], b1 = mid[i] + half[i];
+    m.Patch(a0, b0, b1, a1, kPaintY, kPaint);
+    for (float s : {-1.0f, 1.0f}) {
+      const glm::vec2 e0 = mid[i - 1] + half[i - 1] * s, e1 = mid[i] + half[i] * s;
+      const glm::vec2 in0 = e0 - glm::normalize(half[i - 1]) * s * kLineWidth;
+      const glm::vec2 in1 = e1 - glm::normalize(half[i]) * s * kLineWidth;
+      m.Patch(e0, e1, in1, in0, kLineY, kLine);
+    }
+  }
+  if (!mid.empty()) {
+    // Closed off along the ring.
+    const glm::vec2 a = mid.back() - half.back(), b = mid.back() + half.back();
+    m.Patch(a, b, b + out * kLineWidth, a + out * kLineWidth, kLineY, kLine);
+  }
+}
+
 void BuildRing(const levelfile::Roundabout& ring, size_t index, GameObject* parent) {
   RingMesh m(ring.centre);
   const float outer = ring.radius, island = ring.island;
@@ -130,12 +174,12 @@ void BuildRing(const levelfile::Roundabout& ring, size_t index, GameObject* pare
   const std::vector<glm::vec2> spans = KerbSpans(ring);
   for (glm::vec2 s : spans)
     m.Band(outer - 0.15f - kLineWidth, outer - 0.15f, s.x, s.y, kLineY, kLine);
-  // A dashed give-way line where each way in meets the ring: the outer edge line carried on
-  // across the entering half of the mouth.
+  // Every arm is a way in for the traffic driving its street towards the ring: a dashed
+  // give-way line carries the outer edge line on across the entering half of its mouth.
   for (const levelfile::RingArm& a : ring.arms) {
-    if (!a.in) continue;
     for (float t = 0.05f; t < 1.0f; t += 0.1f)
       m.Bar(outer - 0.5f, outer - 0.1f, a.bearing - a.mouth * t, a.mouth * 0.05f, kLineY, kLine);
+    Splitter(m, ring.centre, outer, a);
   }
   if (ring.kerbs) {
     for (glm::vec2 s : spans) {
