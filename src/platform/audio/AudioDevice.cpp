@@ -127,6 +127,9 @@ int StartSilent(const AudioClip& clip, const PlayParams& p) {
   return -1;
 }
 
+// What StartMixed returns for a sound it has reported it cannot play (not a busy mixer).
+constexpr int kCannotPlay = -2;
+
 int StartMixed(const AudioClip& clip, const PlayParams& p, bool pitched) {
   State& s = S();
   for (int ch = 0; ch < static_cast<int>(s.slots.size()); ++ch) Alive(ch);  // frees ended ones
@@ -142,7 +145,8 @@ int StartMixed(const AudioClip& clip, const PlayParams& p, bool pitched) {
   v.resampler.emplace(clip.mono.data(), clip.mono.size(), p.loop);
   if (!Mix_RegisterEffect(ch, RenderPitched, nullptr, &v)) {
     Mix_HaltChannel(ch);
-    return Mix_PlayChannel(-1, clip.chunk, p.loop ? -1 : 0);
+    LogErrorOnce(std::string("audio: a sound cannot be played (") + Mix_GetError() + ")");
+    return kCannotPlay;
   }
   return ch;
 }
@@ -180,7 +184,7 @@ bool AudioDevice::Open(const Options& options) {
   const int sampleBytes = SDL_AUDIO_BITSIZE(s.format) / 8;
   s.carrierData.assign(static_cast<size_t>(1024 * sampleBytes * std::max(1, s.outChannels)), 0);
   s.carrier = Mix_QuickLoad_RAW(s.carrierData.data(), static_cast<Uint32>(s.carrierData.size()));
-  s.clips.Configure(s.rate);
+  s.clips.Configure(s.rate, s.canPitch);
   Mix_MasterVolume(MixVolume(s.master));
   s.open = true;
   return true;
@@ -221,8 +225,11 @@ Voice AudioDevice::Play(std::string_view clipName, const PlayParams& params) {
   State& s = S();
   const AudioClip* clip = s.clips.Get(clipName);
   if (!clip) return {};
-  const bool pitched = s.open && s.canPitch && (params.loop || params.pitch != 1.0f);
+  // Every sound goes through the resampler when it can write the mixer's output, so a clip
+  // is kept once (as mono samples) and not again as a mixer chunk.
+  const bool pitched = s.open && s.canPitch;
   const int ch = s.open ? StartMixed(*clip, params, pitched) : StartSilent(*clip, params);
+  if (ch == kCannotPlay) return {};
   if (ch < 0 || ch >= static_cast<int>(s.slots.size())) {
     if (ch >= 0) Mix_HaltChannel(ch);
     ReportBusy();

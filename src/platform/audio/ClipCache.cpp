@@ -41,9 +41,10 @@ bool ToMono(const SDL_AudioSpec& fmt, const Uint8* data, Uint32 len, int rate,
 }
 }  // namespace
 
-void ClipCache::Configure(int mixerRate) {
+void ClipCache::Configure(int mixerRate, bool resampled) {
   Clear();
   mixerRate_ = mixerRate;
+  resampled_ = resampled;
 }
 
 const AudioClip* ClipCache::Get(std::string_view name) {
@@ -88,13 +89,12 @@ std::unique_ptr<AudioClip> ClipCache::Load(const std::string& name) {
   clip->seconds =
       frameBytes > 0 && fmt.freq > 0 ? static_cast<double>(len) / frameBytes / fmt.freq : 0.0;
   bool ok = true;
-  if (mixerRate_ > 0) {
+  if (mixerRate_ > 0 && resampled_) {
     ok = ToMono(fmt, data, len, mixerRate_, clip->mono);
-    if (ok) {
-      clip->chunk =
-          Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-      ok = clip->chunk != nullptr;
-    }
+  } else if (mixerRate_ > 0) {
+    clip->chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    ok = clip->chunk != nullptr;
   }
   SDL_FreeWAV(data);
   if (!ok) {
