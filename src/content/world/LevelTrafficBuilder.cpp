@@ -12,6 +12,7 @@
 #include "platform/core/MathUtil.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/WheeledVehicle.h"
+#include "world/JunctionGiveWay.h"
 
 using bl::GameObject;
 using bl::gfx::BuiltinMesh;
@@ -96,6 +97,41 @@ void BuildTraffic(const levelfile::LevelData& data, GameObject* parent) {
       ai.stopLayers = 1 << kStopLineLayer;
       ++index;
     }
+  }
+}
+
+void BuildGiveWay(const levelfile::LevelData& data, GameObject* parent) {
+  if (data.traffic.empty()) return;
+  struct Square {
+    glm::vec2 centre;
+    float y;
+    float half;
+  };
+  std::vector<Square> squares;
+  for (const levelfile::Street& s : data.streets)
+    for (const levelfile::RoadPiece& p : s.pieces) {
+      if (p.kind != levelfile::PieceKind::Junction) continue;
+      const float mid = p.startDistance + p.length * 0.5f;
+      const glm::vec2 c = s.At(mid).position;
+      auto same = [&](glm::vec2 o) { return glm::length(o - c) <= 1.0f; };
+      if (std::any_of(data.trafficLights.begin(), data.trafficLights.end(),
+                      [&](const levelfile::TrafficLights& l) { return same(l.centre); }))
+        continue;
+      auto it = std::find_if(squares.begin(), squares.end(),
+                             [&](const Square& q) { return same(q.centre); });
+      if (it == squares.end())
+        squares.push_back({c, s.Height(mid), p.length * 0.5f});
+      else
+        it->half = std::max(it->half, p.length * 0.5f);
+    }
+  if (squares.empty()) return;
+  GameObject* group = GameObject::Create("GiveWay", parent);
+  int n = 0;
+  for (const Square& q : squares) {
+    const glm::vec3 at(q.centre.x, q.y, q.centre.y);
+    auto& g = Point("Junction:" + std::to_string(n++), group, at)->AddComponent<JunctionGiveWay>();
+    g.centre = at;
+    g.half = q.half;
   }
 }
 

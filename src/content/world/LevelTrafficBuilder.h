@@ -18,5 +18,7 @@ std::vector<glm::vec3> TrafficLane(const levelfile::LevelData& data,
 
 // The town's traffic: small cars, each driven round its route by an AI driver.
 void BuildTraffic(const levelfile::LevelData& data, bl::GameObject* parent);
+// Give-way (JunctionGiveWay) at every junction of a level with traffic that has no lights.
+void BuildGiveWay(const levelfile::LevelData& data, bl::GameObject* parent);
 
 }  // namespace world_build

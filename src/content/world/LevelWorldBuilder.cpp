@@ -82,6 +82,7 @@ GameObject* BuildLevelWorld(const levelfile::LevelData& data, const std::string&
   BuildStops(data, refs, root);
   BuildTraffic(data, root);
   BuildTrafficLights(data, root);
+  BuildGiveWay(data, root);
   // What never moves or hides is drawn as a few large meshes.
   BatchStaticShapes(
       {root->transform().Find("Streets") ? &root->transform().Find("Streets")->gameObject()
