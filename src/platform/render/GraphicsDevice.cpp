@@ -223,8 +223,11 @@ void GraphicsDevice::BeginFrame() {
 
 void GraphicsDevice::Present() {
   impl_->MakeCurrent();
+  // Offscreen, the frame is waited for as a window's swap waits for it: the software driver
+  // queues flushed frames, each with its binned triangles and the buffers it read, and a loop
+  // that only flushed held over 400 MB of them.
   if (impl_->offscreen)
-    glFlush();
+    glFinish();
   else
     SDL_GL_SwapWindow(impl_->window);
 }
