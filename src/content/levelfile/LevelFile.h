@@ -100,6 +100,8 @@ struct SignalApproach {
   bool forward = true;  // the traffic coming in drives with the street (in its right lane)
   int group = 0;        // the approaches of one street have green together
 };
+// A stop line stands this far back from the edge of its junction's square.
+inline constexpr float kStopLineBack = 1.5f;
 // Traffic lights at a junction: the streets meeting there have green in turn.
 struct TrafficLights {
   glm::vec2 centre{0.0f};

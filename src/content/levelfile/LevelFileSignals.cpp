@@ -12,8 +12,6 @@ namespace {
 
 // Junction squares of streets meeting there share a centre to within this.
 constexpr float kSameJunction = 1.0f;
-// A stop line is this far back from the edge of the junction's square.
-constexpr float kLineBack = 1.5f;
 
 std::string Where(glm::vec2 p) {
   char buf[64];
@@ -53,8 +51,8 @@ void FindApproaches(const Street& first, const LevelData& data, TrafficLights& l
       met = true;
       const bool roadBefore = i > 0 || s->closed;
       const bool roadAfter = i + 1 < s->pieces.size() || s->closed;
-      const float before = mid - lights.half - kLineBack;
-      const float after = mid + lights.half + kLineBack;
+      const float before = mid - lights.half - kStopLineBack;
+      const float after = mid + lights.half + kStopLineBack;
       if (roadBefore && (s->closed || before >= 0.0f))
         lights.approaches.push_back({s->name, Wrapped(*s, before), true, group});
       if (roadAfter && (s->closed || after <= s->length()))

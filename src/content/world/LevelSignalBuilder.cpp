@@ -23,31 +23,42 @@ namespace {
 const glm::vec4 kPole{0.22f, 0.23f, 0.25f, 1.0f};
 const glm::vec4 kHousing{0.10f, 0.10f, 0.11f, 1.0f};
 const glm::vec4 kPaint{0.95f, 0.95f, 0.93f, 1.0f};
-// Unlit lenses, and lit lamps brighter than white so that they glow by day and by night.
+// Unlit lenses, and lit lamps brighter than white so that they glow by day and by night. Their
+// weaker channels stay low: a bright colour is cut off at white channel by channel.
 const glm::vec4 kLensRed{0.28f, 0.05f, 0.04f, 1.0f};
 const glm::vec4 kLensAmber{0.30f, 0.18f, 0.03f, 1.0f};
 const glm::vec4 kLensGreen{0.04f, 0.22f, 0.10f, 1.0f};
-const glm::vec4 kLitRed{9.0f, 0.7f, 0.4f, 1.0f};
-const glm::vec4 kLitAmber{9.0f, 5.0f, 0.6f, 1.0f};
-const glm::vec4 kLitGreen{0.6f, 8.0f, 3.2f, 1.0f};
-constexpr float kHeadHeight = 3.4f;
-constexpr float kLampGap = 0.36f;
-constexpr float kLamp = 0.26f;
+const glm::vec4 kLitRed{5.0f, 0.15f, 0.1f, 1.0f};
+const glm::vec4 kLitAmber{5.0f, 2.2f, 0.1f, 1.0f};
+const glm::vec4 kLitGreen{0.15f, 4.0f, 0.5f, 1.0f};
+constexpr float kHeadHeight = 3.6f;
+constexpr float kLampGap = 0.44f;
+constexpr float kLamp = 0.34f;
 
-// A lens and the lamp lit over it, on the head's face toward -z.
-GameObject* Lamp(const std::string& name, GameObject* head, float y, glm::vec4 lens,
-                 glm::vec4 lit) {
-  Shape(name + "Lens", head, BuiltinMesh::Sphere, {0, y, -0.14f}, glm::vec3(kLamp), lens);
-  GameObject* lamp =
-      Shape(name, head, BuiltinMesh::Sphere, {0, y, -0.16f}, glm::vec3(kLamp + 0.02f), lit);
-  lamp->SetActive(false);
-  return lamp;
+// A head of three lenses on a pole, facing -z; the lit lamps go into the groups, which the
+// lights show and hide.
+void Head(GameObject* root, glm::vec3 at, GameObject* const (&lit)[3]) {
+  GameObject* post = Point("Signal", root, at);
+  SolidBox("Pole", post, {0, kHeadHeight * 0.5f, 0}, {0.16f, kHeadHeight, 0.16f}, kPole);
+  GameObject* head = Point("Head", post, {0, kHeadHeight, 0});
+  Shape("Housing", head, BuiltinMesh::Box, {0, 0, 0}, {0.52f, 1.45f, 0.3f}, kHousing);
+  const glm::vec4 lenses[3] = {kLensRed, kLensAmber, kLensGreen};
+  const glm::vec4 lamps[3] = {kLitRed, kLitAmber, kLitGreen};
+  for (int i = 0; i < 3; ++i) {
+    const float y = kLampGap * static_cast<float>(1 - i);
+    Shape("Visor", head, BuiltinMesh::Box, {0, y + 0.2f, -0.24f}, {0.5f, 0.04f, 0.18f}, kHousing);
+    Shape("Lens", head, BuiltinMesh::Sphere, {0, y, -0.16f}, glm::vec3(kLamp), lenses[i]);
+    // The lit lamp stands where the head stands, in its group.
+    const glm::vec3 p = at + glm::vec3(0, kHeadHeight + y, -0.18f);
+    Shape("Lamp", lit[i], BuiltinMesh::Sphere, p, glm::vec3(kLamp + 0.02f), lamps[i]);
+  }
 }
 
 // One approach, in its own frame: x to the right of the traffic coming in, z the way it
 // drives, the stop line at z = 0.
 JunctionSignals::Head Approach(const levelfile::Street& s, const levelfile::SignalApproach& a,
-                               int index, JunctionSignals& signals, GameObject* parent) {
+                               float half, int index, JunctionSignals& signals,
+                               GameObject* parent) {
   const levelfile::StreetFrame f = s.At(a.line);
   const float yaw = f.heading + (a.forward ? 0.0f : 180.0f);
   GameObject* root = Point("Approach:" + std::to_string(index), parent,
@@ -61,18 +72,18 @@ JunctionSignals::Head Approach(const levelfile::Street& s, const levelfile::Sign
   watch.signals = &signals;
   watch.head = index;
 
-  // The pole stands on the pavement just past the line, the lamps facing the traffic.
+  // A head on the pavement just past the line, and one beyond the junction on the same side,
+  // both facing the traffic coming in.
+  GameObject* lit[3] = {Point("Red", root, {}), Point("Amber", root, {}), Point("Green", root, {})};
   const float x = kerb + levelfile::Street::kKerbWidth + std::min(s.pavement, 1.2f) * 0.5f;
-  GameObject* post = Point("Signal", root, {x, 0.0f, 0.6f});
-  SolidBox("Pole", post, {0, kHeadHeight * 0.5f, 0}, {0.14f, kHeadHeight, 0.14f}, kPole);
-  GameObject* head = Point("Head", post, {0, kHeadHeight, 0});
-  Shape("Housing", head, BuiltinMesh::Box, {0, 0, 0}, {0.42f, 1.2f, 0.26f}, kHousing);
-  Shape("Visor", head, BuiltinMesh::Box, {0, 0.62f, -0.2f}, {0.46f, 0.04f, 0.2f}, kHousing);
+  Head(root, {x, 0.0f, 0.6f}, lit);
+  Head(root, {x, 0.0f, 2.0f * (half + levelfile::kStopLineBack) + 1.0f}, lit);
+  for (GameObject* g : lit) g->SetActive(false);
   JunctionSignals::Head h;
   h.group = a.group;
-  h.red = Lamp("Red", head, kLampGap, kLensRed, kLitRed);
-  h.amber = Lamp("Amber", head, 0.0f, kLensAmber, kLitAmber);
-  h.green = Lamp("Green", head, -kLampGap, kLensGreen, kLitGreen);
+  h.red = lit[0];
+  h.amber = lit[1];
+  h.green = lit[2];
   h.stopLine = line->GetComponent<bl::Collider>();
   return h;
 }
@@ -106,7 +117,8 @@ void BuildTrafficLights(const levelfile::LevelData& data, GameObject* parent) {
     GameObject* approaches = GameObject::Create("Approaches", group);
     int k = 0;
     for (const levelfile::SignalApproach& a : l.approaches)
-      signals.heads.push_back(Approach(*data.FindStreet(a.street), a, k++, signals, approaches));
+      signals.heads.push_back(
+          Approach(*data.FindStreet(a.street), a, l.half, k++, signals, approaches));
   }
 }
 
