@@ -46,9 +46,6 @@ void CheckJunctions(const JsonNode& root, const LevelData& data) {
   }
 }
 
-// Degrees of outer kerb kept between the corners of two arms of a roundabout.
-constexpr float kArmGap = 4.0f;
-
 void CheckRoundabouts(const JsonNode& root, const LevelData& data) {
   const JsonNode streets = root.Get("streets");
   const auto piece = [&streets](size_t street, size_t k) {
@@ -107,16 +104,6 @@ void CheckRoundabouts(const JsonNode& root, const LevelData& data) {
         const float between = std::abs(std::remainder(x.bearing - y.bearing, 360.0f));
         if (between >= need) continue;
         const JsonNode at = piece(y.street, y.piece);
-        if (x.street == y.street && x.piece == y.piece) {
-          const float most = 180.0f - need;
-          const std::string msg =
-              Fmt("an exit of %.0f degrees brings the way out onto the way in (this ring takes "
-                  "exits from %.0f to %.0f)",
-                  static_cast<double>(data.streets[y.street].pieces[y.piece].angle),
-                  static_cast<double>(-most), static_cast<double>(most));
-          if (at.Has("exit")) at.Get("exit").Fail(msg);
-          at.Fail(msg);
-        }
         at.Fail(Fmt(
             "its way %s (bearing %.0f) runs into the way %s of street \"%s\" (bearing "
             "%.0f): the arms of this ring need %.0f degrees between them",

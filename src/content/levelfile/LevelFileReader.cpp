@@ -10,6 +10,7 @@
 #include "content/levelfile/LevelFileItems.h"
 #include "content/levelfile/LevelFileJson.h"
 #include "content/levelfile/LevelFileLimits.h"
+#include "content/levelfile/LevelFileRoundabout.h"
 #include "content/levelfile/LevelFileSpot.h"
 #include "platform/core/AssetFile.h"
 
@@ -145,6 +146,22 @@ Street ReadStreet(const JsonNode& n, const LevelData& data) {
     pieces.Fail("a street needs at least one piece");
   for (size_t i = 0; i < pieces.Size(); ++i) s.pieces.push_back(ReadPiece(pieces.At(i), s));
   s.Layout();
+  // A roundabout's way out keeps clear of its way in; laid out otherwise it would run
+  // backwards round the ring.
+  for (size_t i = 0; i < s.pieces.size(); ++i) {
+    const RoadPiece& p = s.pieces[i];
+    if (p.kind != PieceKind::Roundabout) continue;
+    const float most = 180.0f - 2.0f * p.mouth - kArmGap;
+    if (std::abs(p.angle) > most) {
+      const JsonNode piece = pieces.At(i);
+      const std::string msg =
+          Fmt("an exit of %.0f degrees brings the way out onto the way in (this ring takes exits "
+              "from %.0f to %.0f)",
+              p.angle, -most, most);
+      if (piece.Has("exit")) piece.Get("exit").Fail(msg);
+      piece.Fail(msg);
+    }
+  }
   CheckStreetHeights(n, s);
   return s;
 }

@@ -8,6 +8,8 @@ namespace levelfile {
 
 // Roundabout pieces of streets whose ring middles lie this close are one roundabout.
 inline constexpr float kSharedRing = 1.0f;
+// Degrees of outer kerb kept between the corners of two arms of a roundabout.
+inline constexpr float kArmGap = 4.0f;
 
 // One way onto or off a roundabout: where a street's piece starts (in) or ends (out).
 struct RingArm {
