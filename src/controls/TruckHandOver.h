@@ -16,8 +16,8 @@ class VehicleStandardInput;
 class TruckHandOver : public bl::Behaviour {
  public:
   bl::BusVehicle* truck = nullptr;      // the tractor unit, its trailer coupled to it
-  bl::GameObject* truckView = nullptr;  // "TruckCamera"
-  bl::Transform* mapView = nullptr;     // "MapCamera", looking down
+  bl::GameObject* truckView = nullptr;  // "mycamera"
+  bl::Transform* mapView = nullptr;     // "mapcamera", looking down
   // The map view's height above the driven vehicle.
   float mapHeight = 60.0f;
 

@@ -80,7 +80,7 @@ TEST_F(HitchRun, TheBusShovesTheMockUpInAndOkHandsOverToTheRealTruckAndItsViews)
       << "the bus no longer shoves it";
   EXPECT_FALSE(hitch_->originaltruck->activeInHierarchy()) << "nothing swaps before OK";
 
-  Tap("HitchOk");
+  Tap("okbuttonclicked");
   Step(1);
   EXPECT_FALSE(hitch_->truckAttachDialouge->activeInHierarchy());
   EXPECT_FALSE(hitch_->faketruck->activeInHierarchy());
@@ -152,7 +152,7 @@ TEST_F(HitchRun, TheBusShovesTheMockUpInAndOkHandsOverToTheRealTruckAndItsViews)
 
   // The camera button hands the screen and the controls back to the bus, and again.
   ASSERT_TRUE(hitch_->camerabutton->activeInHierarchy());
-  Tap("TruckViewButton");
+  Tap("camerabutton");
   Step(1);
   EXPECT_EQ(bl::Camera::Current(), bl::Camera::main());
   EXPECT_FALSE(handOver->truckDriven());
@@ -170,7 +170,7 @@ TEST_F(HitchRun, TheBusShovesTheMockUpInAndOkHandsOverToTheRealTruckAndItsViews)
   bl::ui::UiAutomation::Release(Obj("SetRaceInputdown"), 1, &why);
   EXPECT_GT(glm::length(Bus().transform().position() - bus1), 0.5f) << "the bus drives again";
   EXPECT_LT(glm::length(truck.transform().position() - parked), 0.1f) << "the truck stands";
-  Tap("TruckViewButton");
+  Tap("camerabutton");
   Step(1);
   EXPECT_EQ(bl::Camera::Current(), hitch_->mycamera->GetComponent<bl::Camera>());
   EXPECT_TRUE(handOver->truckDriven());

@@ -84,7 +84,7 @@ void Wheels(GameObject* o, bl::WheeledVehicle& v) {
 
 // The red tractor unit, its nose towards +z: the cab up front, the fifth wheel behind it.
 GameObject* RealCab(GameObject* parent, glm::vec3 at) {
-  GameObject* o = Point("TruckCab", parent, at);
+  GameObject* o = Point("originaltruckCamTarget", parent, at);
   const bl::VehicleTuning tuning = bl::VehicleTuning::Truck();
   // As tall as the trailer with its roof fairing, so the chase view sees it over the box.
   Shape("Cab", o, BuiltinMesh::Box, {0, 2.15f, 0.6f}, {kTruckWidth, 2.7f, 2.6f}, kCab);
@@ -141,7 +141,7 @@ void BuildHitch(const levelfile::Scripted& sp, GameObject* parent) {
   auto& hitch = point->AddComponent<AttachTruckscript>();
 
   // The mock-up: a grey cab that rolls, and the trailer it comes for parked ahead of it.
-  GameObject* fake = Point("FakeTruck", yard, {0, 0.02f, -run});
+  GameObject* fake = Point("faketruck", yard, {0, 0.02f, -run});
   fake->setTag("faketruck");
   Cab(fake, kMockCab);
   auto& box = fake->AddComponent<bl::BoxCollider>();
@@ -152,13 +152,13 @@ void BuildHitch(const levelfile::Scripted& sp, GameObject* parent) {
   body.setDrag(0.3f);
   body.setAngularDrag(2.0f);
   hitch.faketruck = fake;
-  GameObject* fakeTrailer = Point("FakeTrailer", yard, {0, 0, kTrailerLength + 2.5f});
+  GameObject* fakeTrailer = Point("faketrailor", yard, {0, 0, kTrailerLength + 2.5f});
   Trailer(fakeTrailer, kMockBox);
   hitch.faketrailor = fakeTrailer;
 
   // The real truck, hitched on the point with its trailer, shown by OK: a tractor unit the
   // player drives and a trailer on a hinge at its fifth wheel.
-  GameObject* truck = Point("Truck", yard, {0, 0, 0});
+  GameObject* truck = Point("originaltruck", yard, {0, 0, 0});
   GameObject* cab = RealCab(truck, {0, 0.02f, kTrailerLength + 2.5f});
   auto& tractor = *cab->GetComponent<bl::BusVehicle>();
   GameObject* trailer = RealTrailer(truck, {0, 0.02f, kTrailerLength + 2.5f - kCoupling}, tractor);
@@ -170,11 +170,11 @@ void BuildHitch(const levelfile::Scripted& sp, GameObject* parent) {
   handOver.truck = &tractor;
 
   // Views: the mock-up's inset while it waits, then a chase of the real truck and a map.
-  GameObject* fakeView = ViewOf("FakeTruckCamera", yard, {7.0f, 6.0f, -run - 6.0f},
+  GameObject* fakeView = ViewOf("faketruckcamera", yard, {7.0f, 6.0f, -run - 6.0f},
                                 {0, 1.0f, -run * 0.5f}, kInsetDepth);
   fakeView->GetComponent<bl::Camera>()->rect = kInset;
   hitch.faketruckcamera = fakeView;
-  GameObject* chase = ViewOf("TruckCamera", yard, {-7.0f, 8.0f, -12.0f},
+  GameObject* chase = ViewOf("mycamera", yard, {-7.0f, 8.0f, -12.0f},
                              {0, 2.0f, kTrailerLength * 0.7f}, kTruckViewDepth);
   chase->GetComponent<bl::Camera>()->farClipPlane = 560.0f;
   auto& follow = chase->AddComponent<SmoothFollow>();
@@ -185,7 +185,7 @@ void BuildHitch(const levelfile::Scripted& sp, GameObject* parent) {
   chase->SetActive(false);
   hitch.mycamera = chase;
   handOver.truckView = chase;
-  GameObject* map = ViewOf("MapCamera", yard, {0, 60.0f, kTrailerLength * 0.5f - 0.5f},
+  GameObject* map = ViewOf("mapcamera", yard, {0, 60.0f, kTrailerLength * 0.5f - 0.5f},
                            {0, 0, kTrailerLength * 0.5f}, kInsetDepth);
   auto& mapView = *map->GetComponent<bl::Camera>();
   mapView.rect = kInset;
@@ -197,19 +197,18 @@ void BuildHitch(const levelfile::Scripted& sp, GameObject* parent) {
   // The dialog, and the button that hands the screen back to the bus's view and again.
   using namespace level_ui;
   GameObject* canvas = MakeCanvas("HitchUI", 5);
-  GameObject* dialog = GameObject::Create("TruckAttachDialog", canvas);
+  GameObject* dialog = GameObject::Create("truckAttachDialouge", canvas);
   MakeStretched("Frame", dialog);
   GameObject* panel = MakePanel("Panel", dialog, {1100.0f, 560.0f}, "HITCH", kAccent);
   MakeText("Question", panel, kCentre, {0.0f, 50.0f}, {980.0f, 200.0f},
            "Hitch the trailer to the truck?", kBodySize);
   MakeButton(
-      "HitchOk", panel, kBottomCentre, {0.0f, 120.0f}, kDialogButton, kGo, "OK",
+      "okbuttonclicked", panel, kBottomCentre, {0.0f, 120.0f}, kDialogButton, kGo, "OK",
       [&hitch] { hitch.okbuttonclicked(); }, "check");
   dialog->SetActive(false);
   hitch.truckAttachDialouge = dialog;
-  auto& toggle =
-      MakeButton("TruckViewButton", canvas, kTopLeft, {260.0f, -700.0f}, {420.0f, 130.0f}, kNeutral,
-                 "TRUCK / BUS", [&handOver] { handOver.SwitchVehicle(); });
+  auto& toggle = MakeButton("camerabutton", canvas, kTopLeft, {260.0f, -700.0f}, {420.0f, 130.0f},
+                            kNeutral, "TRUCK / BUS", [&handOver] { handOver.SwitchVehicle(); });
   toggle.gameObject().SetActive(false);
   hitch.camerabutton = &toggle.gameObject();
 }
