@@ -51,8 +51,8 @@ class ScriptedPropsTest : public WorldFixture {
 };
 
 TEST_F(ScriptedPropsTest, TheTrainStartsForThePlayerOnceAndASecondEntryChangesNothing) {
-  bl::Animator& train = Run("Train");
-  bl::AudioSource& sound = Sound("TrainSound", false);
+  bl::Animator& train = Run("train");
+  bl::AudioSource& sound = Sound("trainSound", false);
   auto& move = Volume("TrainTrigger", {0, 1.5f, 0}, {10, 4, 4})->AddComponent<MoveTrain>();
   move.train = &train;
   move.trainSound = &sound;
@@ -83,7 +83,7 @@ TEST_F(ScriptedPropsTest, TheTrainStartsForThePlayerOnceAndASecondEntryChangesNo
 TEST_F(ScriptedPropsTest, OpeningTheGatesSilencesTheTrainThreeSecondsLaterEvenWhenCalledTwice) {
   bl::Animator& gate1 = Run("phatak1", 2.0f);
   bl::Animator& gate2 = Run("phatak2", 2.0f);
-  bl::AudioSource& sound = Sound("TrainSound", true);
+  bl::AudioSource& sound = Sound("trainSound", true);
   auto& barrier = GameObject::Create("Crossing")->AddComponent<OpenBarrier>();
   barrier.phatak1 = &gate1;
   barrier.phatak2 = &gate2;
@@ -220,14 +220,14 @@ TEST_F(ScriptedPropsTest, HitchingHoldsTheMockUpUntilOkThenSwapsInTheRealTruckIn
     o->SetActive(on);
     return o;
   };
-  hitch.truckAttachDialouge = make("TruckAttachDialog", false);
-  hitch.camerabutton = make("CameraButton", false);
-  hitch.faketrailor = make("FakeTrailer", true);
-  hitch.originaltruck = make("Truck", false);
-  hitch.mycamera = make("TruckCamera", false);
-  hitch.faketruckcamera = make("FakeTruckCamera", true);
-  hitch.mapcamera = make("MapCamera", false);
-  GameObject* fake = Body("FakeTruck", "faketruck", {0, 1.5f, -20});
+  hitch.truckAttachDialouge = make("truckAttachDialouge", false);
+  hitch.camerabutton = make("camerabutton", false);
+  hitch.faketrailor = make("faketrailor", true);
+  hitch.originaltruck = make("originaltruck", false);
+  hitch.mycamera = make("mycamera", false);
+  hitch.faketruckcamera = make("faketruckcamera", true);
+  hitch.mapcamera = make("mapcamera", false);
+  GameObject* fake = Body("faketruck", "faketruck", {0, 1.5f, -20});
   hitch.faketruck = fake;
   auto* body = fake->GetComponent<bl::Rigidbody>();
   GameObject* player = Body("PlayerCollider", "Player", {0, 1.5f, -20});

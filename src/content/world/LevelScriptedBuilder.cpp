@@ -59,14 +59,16 @@ bl::Animator& OneState(GameObject* o, const char* name, float duration, bool loo
   return anim;
 }
 
-// A pair of lamps on a post, on the side of its board facing -z: l1 left, l2 right.
-std::pair<GameObject*, GameObject*> LampPair(GameObject* post, float height, glm::vec4 colour) {
+// A pair of lamps on a post, on the side of its board facing -z: the first left, the second right.
+std::pair<GameObject*, GameObject*> LampPair(GameObject* post, float height, glm::vec4 colour,
+                                             const char* first = "Lamp1",
+                                             const char* second = "Lamp2") {
   Shape("Post", post, BuiltinMesh::Cylinder, {0, height * 0.5f, 0}, {0.15f, height, 0.15f}, kPost);
   Shape("Board", post, BuiltinMesh::Box, {0, height, 0}, {1.1f, 0.45f, 0.1f}, kPost);
   GameObject* l1 =
-      Shape("Lamp1", post, BuiltinMesh::Sphere, {-0.32f, height, -0.1f}, glm::vec3(0.3f), colour);
+      Shape(first, post, BuiltinMesh::Sphere, {-0.32f, height, -0.1f}, glm::vec3(0.3f), colour);
   GameObject* l2 =
-      Shape("Lamp2", post, BuiltinMesh::Sphere, {0.32f, height, -0.1f}, glm::vec3(0.3f), colour);
+      Shape(second, post, BuiltinMesh::Sphere, {0.32f, height, -0.1f}, glm::vec3(0.3f), colour);
   return {l1, l2};
 }
 
@@ -113,8 +115,8 @@ void Crossing(const levelfile::LevelData& data, const levelfile::Scripted& sp,
   const auto nearPair = LampPair(nearPost, 2.8f, kRed);
   const auto farPair = LampPair(farPost, 2.8f, kRed);
   // Each side's lamps are one light of the pair: the handler shows and hides them together.
-  GameObject* left = GameObject::Create("LeftLight", lampsRoot);
-  GameObject* right = GameObject::Create("RightLight", lampsRoot);
+  GameObject* left = GameObject::Create("leftLight", lampsRoot);
+  GameObject* right = GameObject::Create("rightLight", lampsRoot);
   nearPair.first->transform().SetParent(&left->transform(), true);
   farPair.second->transform().SetParent(&left->transform(), true);
   nearPair.second->transform().SetParent(&right->transform(), true);
@@ -125,7 +127,7 @@ void Crossing(const levelfile::LevelData& data, const levelfile::Scripted& sp,
   right->SetActive(false);
 
   // The train waits out of sight down the line on the left and runs across to the right.
-  GameObject* train = Point("Train", c, {-kRailsReach + kTrainLength * 0.5f, 0, 0});
+  GameObject* train = Point("train", c, {-kRailsReach + kTrainLength * 0.5f, 0, 0});
   for (int car = 0; car < 3; ++car) {
     const float x = -kTrainLength * 0.5f + 6.0f + 12.0f * car;
     Shape("Car", train, BuiltinMesh::Box, {x, 2.1f, 0}, {11.4f, 3.2f, 2.9f}, kTrainBody);
@@ -174,7 +176,7 @@ void Crossing(const levelfile::LevelData& data, const levelfile::Scripted& sp,
 void Blinkers(const levelfile::Scripted& sp, GameObject* parent) {
   // The lamps face the traffic coming along the street.
   GameObject* post = Point("Blinkers", parent, sp.spot.position, Yaw(sp.spot.yaw));
-  const auto pair = LampPair(post, 1.6f, kAmber);
+  const auto pair = LampPair(post, 1.6f, kAmber, "l1", "l2");
   auto& blink = post->AddComponent<light12>();
   blink.l1 = pair.first;
   blink.l2 = pair.second;
@@ -209,12 +211,10 @@ void BuildScripted(const levelfile::LevelData& data, const LevelBuilderSceneRefs
   if (data.scripted.empty()) return;
   GameObject* group = GameObject::Create("Scripted", parent);
   bool bells = false;
-  int crossings = 0;
   for (const levelfile::Scripted& sp : data.scripted) {
     switch (sp.kind) {
       case levelfile::ScriptedKind::Crossing:
-        Crossing(data, sp, refs, group,
-                 GameObject::Create("TrainSound" + std::to_string(crossings++), group));
+        Crossing(data, sp, refs, group, GameObject::Create("trainSound", group));
         break;
       case levelfile::ScriptedKind::Blinkers:
         Blinkers(sp, group);
