@@ -74,8 +74,9 @@ void JunctionGiveWay::FixedUpdate() {
   for (auto it = claims_.begin(); it != claims_.end();) {
     float toEdge = 0.0f, pastFar = 0.0f;
     glm::vec2 heading;
+    // A car at the end of its route is parked and drives nowhere.
     const bool on = it->car->gameObject().activeInHierarchy() && it->car->enabled() &&
-                    Place(*it->car, toEdge, pastFar, heading);
+                    !it->car->arrived() && Place(*it->car, toEdge, pastFar, heading);
     if (!on || pastFar > 0.0f || toEdge > kAskRange + 5.0f) {
       if (!it->granted) it->car->LetGo();
       it = claims_.erase(it);
@@ -86,7 +87,7 @@ void JunctionGiveWay::FixedUpdate() {
   }
   // New claims, in the order the cars come up.
   for (bl::AIDriver* car : cars) {
-    if (!car->gameObject().activeInHierarchy() || !car->enabled()) continue;
+    if (!car->gameObject().activeInHierarchy() || !car->enabled() || car->arrived()) continue;
     if (std::any_of(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.car == car; }))
       continue;
     float toEdge = 0.0f, pastFar = 0.0f;
