@@ -102,7 +102,7 @@ Hall BuildHall() {
   light.intensity = 0.85f;
   light.shadowStrength = 0.45f;
 
-  out.camera = GameObject::Create("Main Camera");
+  out.camera = GameObject::Create("cmra");
   out.camera->setTag("MainCamera");
   out.camera->transform().setPosition(out.mounts[0]->position());
   // Every mount stands the same way from its bus, so one heading serves them all.

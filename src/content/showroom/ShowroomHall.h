@@ -14,7 +14,7 @@ struct Hall {
   std::array<bl::GameObject*, 4> buses{};  // "Bus1".."Bus4"
   std::array<bl::Transform*, 4> mounts{};  // "cmra1".."cmra4"
   bl::Transform* spare = nullptr;          // "cmra5", a mount no bus uses
-  bl::GameObject* camera = nullptr;        // "Main Camera" at the first mount
+  bl::GameObject* camera = nullptr;        // "cmra" at the first mount
 };
 
 Hall BuildHall();

@@ -205,7 +205,12 @@ GameObject* BuildCrashVolume(const levelfile::LevelData& data, const levelfile::
   cam->transform().setRotation(bl::LookRotation(at - eye));
   cam->AddComponent<bl::Camera>().depth = 1.0f;
   cam->SetActive(false);
-  // Both kinds of crash volume take the same crash scene; only their blockers are named apart.
+  // Both kinds of crash volume take the same crash scene; only their blockers are named apart,
+  // and each blocker carries the name of the field that knocks it away.
+  auto blocker = [](GameObject* o, const char* name) {
+    if (o) o->setName(name);
+    return o;
+  };
   auto crashScene = [&](auto& c) {
     c.soundMain = refs.engineSound;
     c.soundcrash = sound;
@@ -217,13 +222,13 @@ GameObject* BuildCrashVolume(const levelfile::LevelData& data, const levelfile::
   if (vol.behaviour == "scriptcrash") {
     auto& c = v->AddComponent<scriptcrash>();
     crashScene(c);
-    c.collidr = boards.first;
-    c.collid1 = boards.second;
+    c.collidr = blocker(boards.first, "collidr");
+    c.collid1 = blocker(boards.second, "collid1");
   } else {
     auto& c = v->AddComponent<scriptcrash1>();
     crashScene(c);
-    c.cube = boards.first;
-    c.cube1 = boards.second;
+    c.cube = blocker(boards.first, "cube");
+    c.cube1 = blocker(boards.second, "cube1");
   }
   return v;
 }
