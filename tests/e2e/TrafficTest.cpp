@@ -9,6 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/vehicle/AIDriver.h"
+#include "world/RoundaboutGiveWay.h"
 
 namespace e2e {
 namespace {
@@ -101,8 +102,9 @@ TEST_F(Traffic, CarsDriveUpAndDownHairpinHill) {
 }
 
 // Roundabout Town's side streets loop round a block through a roundabout each, both ways:
-// every car gets round its ring within two minutes, and on a ring it circles with the island
-// on its left whichever way it drives its street.
+// every car gets round its ring within two minutes (giving way to what circles towards it at
+// a way in holds nobody for ever), and on a ring it circles with the island on its left
+// whichever way it drives its street.
 TEST_F(Traffic, RoundaboutTownsCarsGoRoundTheirRingsTheWayTrafficCircles) {
   bl::SettingsStore::SetInt(keys::CurrentMode, 1);
   bl::SettingsStore::SetInt(keys::CurrentLevelKey(1), 5);
@@ -119,11 +121,15 @@ TEST_F(Traffic, RoundaboutTownsCarsGoRoundTheirRingsTheWayTrafficCircles) {
   // Seconds each car spent on a ring (between its island and outer kerb), and the way it went.
   std::vector<float> onRing(cars.size(), 0.0f);
   std::vector<int> clockwise(cars.size(), 0);
+  const auto giveWay = bl::GameObject::FindObjectsOfType<RoundaboutGiveWay>();
+  ASSERT_EQ(giveWay.size(), 3u);
+  int waited = 0;
   for (int f = 0; f < 120 * 60; ++f) {
     Step(1);
     for (size_t i = 0; i < cars.size(); ++i) {
       const glm::vec3 p = cars[i]->transform().position();
       const glm::vec3 v = cars[i]->GetComponent<bl::Rigidbody>()->velocity();
+      for (const RoundaboutGiveWay* g : giveWay) waited += g->Waiting(cars[i]) ? 1 : 0;
       for (const levelfile::Roundabout& r : rings) {
         const glm::vec2 rel = glm::vec2(p.x, p.z) - r.centre;
         if (glm::length(rel) < r.island + 1.0f || glm::length(rel) > r.radius - 1.0f) continue;
@@ -133,6 +139,8 @@ TEST_F(Traffic, RoundaboutTownsCarsGoRoundTheirRingsTheWayTrafficCircles) {
       }
     }
   }
+  // Some came up to a way in while a car circled towards it, and waited for it.
+  EXPECT_GT(waited, 0);
   for (size_t i = 0; i < cars.size(); ++i) {
     EXPECT_GT(onRing[i], 1.0f) << cars[i]->gameObject().name() << " never got round a ring";
     EXPECT_EQ(clockwise[i], 0) << cars[i]->gameObject().name() << " went round a ring clockwise";

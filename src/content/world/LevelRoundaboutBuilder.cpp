@@ -13,6 +13,7 @@
 #include "platform/render/MeshData.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "world/RoundaboutGiveWay.h"
 
 using bl::GameObject;
 using bl::gfx::MeshData;
@@ -231,7 +232,40 @@ void BuildRing(const levelfile::Roundabout& ring, size_t index, GameObject* pare
   }
 }
 
+// Where the right-hand lane of a street crosses a ring's outer kerb, walking in from `from`.
+glm::vec2 WayIn(const levelfile::Street& s, float from, glm::vec2 centre, float outer) {
+  const float lane = s.RightLaneOffset();
+  for (float d = from; d < s.length(); d += 0.25f) {
+    const glm::vec3 q = s.Point(d, lane);
+    if (glm::length(glm::vec2(q.x, q.z) - centre) <= outer) return {q.x, q.z};
+  }
+  const glm::vec3 q = s.Point(s.length(), lane);
+  return {q.x, q.z};
+}
+
 }  // namespace
+
+void BuildRoundaboutGiveWay(const levelfile::LevelData& data, GameObject* parent) {
+  if (data.traffic.empty()) return;
+  const std::vector<levelfile::Roundabout> rings = levelfile::Roundabouts(data.streets);
+  if (rings.empty()) return;
+  GameObject* group = GameObject::Create("RingGiveWay", parent);
+  for (size_t i = 0; i < rings.size(); ++i) {
+    const levelfile::Roundabout& r = rings[i];
+    GameObject* o = GameObject::Create("Ring:" + std::to_string(i), group);
+    auto& g = o->AddComponent<RoundaboutGiveWay>();
+    g.centre = {r.centre.x, 0.0f, r.centre.y};
+    for (const levelfile::RingArm& a : r.arms) {
+      const levelfile::Street& s = data.streets[a.street];
+      const levelfile::RoadPiece& p = s.pieces[a.piece];
+      // Every arm is a way in: for the street's own traffic, or for that driving it back.
+      const glm::vec2 e = a.in ? WayIn(s, p.startDistance, r.centre, r.radius)
+                               : WayIn(s.Reversed(a.piece), 0.0f, r.centre, r.radius);
+      g.entries.push_back(e);
+      if (a.in) g.lane = p.ringRadius + s.RightLaneOffset();
+    }
+  }
+}
 
 void BuildRoundabouts(const levelfile::LevelData& data, GameObject* streets) {
   const std::vector<levelfile::Roundabout> rings = levelfile::Roundabouts(data.streets);

@@ -14,5 +14,8 @@ namespace world_build {
 // arms, and the raised island (kerb, grass, trees) that wheels ride up onto. The arms' corners
 // are built with the streets (LevelRoadBuilder).
 void BuildRoundabouts(const levelfile::LevelData& data, bl::GameObject* streets);
+// Give-way for the traffic at every roundabout (RoundaboutGiveWay): cars coming in wait for
+// what is circling towards them.
+void BuildRoundaboutGiveWay(const levelfile::LevelData& data, bl::GameObject* parent);
 
 }  // namespace world_build

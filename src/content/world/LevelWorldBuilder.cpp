@@ -8,6 +8,7 @@
 #include "content/world/LevelBuilderShapes.h"
 #include "content/world/LevelPropBuilder.h"
 #include "content/world/LevelRoadBuilder.h"
+#include "content/world/LevelRoundaboutBuilder.h"
 #include "content/world/LevelScriptedBuilder.h"
 #include "content/world/LevelSignalBuilder.h"
 #include "content/world/LevelStopBuilder.h"
@@ -83,6 +84,7 @@ GameObject* BuildLevelWorld(const levelfile::LevelData& data, const std::string&
   BuildTraffic(data, root);
   BuildTrafficLights(data, root);
   BuildGiveWay(data, root);
+  BuildRoundaboutGiveWay(data, root);
   // What never moves or hides is drawn as a few large meshes.
   BatchStaticShapes(
       {root->transform().Find("Streets") ? &root->transform().Find("Streets")->gameObject()
