@@ -33,7 +33,7 @@ class JunctionSignals : public bl::Behaviour {
   float amber = 3.0f;      // s of amber after it
   float clearance = 2.0f;  // s of red everywhere before the next group's green
   float offset = 0.0f;     // s into the cycle at the start
-  // Shown for warningTime after the bus drives over a stop line on red.
+  // Shown for kWarningTime after the bus drives over a stop line on red.
   bl::ui::Text* warning = nullptr;
   static constexpr float kWarningTime = 2.0f;
   // Red only this long: a bus that was already committed on amber is not warned.

@@ -21,8 +21,9 @@ namespace autopilot {
 
 // Drives the player's bus through a Career level the way a player would: presses OK on the
 // objective, starts the engine, works the pedals and the wheel of the input bridge along the
-// route of the level's file, gives way to traffic at junctions, pulls into the bay, taps the
-// door button and waits for the passengers, and drives on to the final stop and the finish.
+// route of the level's file, gives way to traffic at junctions, stops at red lights, pulls into
+// the bay, taps the door button and waits for the passengers, and drives on to the final stop
+// and the finish.
 // For tests and demos (`busline --autopilot`, the script command `autopilot on`).
 class Autopilot : public bl::Behaviour {
  public:

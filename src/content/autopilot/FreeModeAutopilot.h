@@ -19,8 +19,8 @@ namespace autopilot {
 
 // Drives the player's bus round and round the closed street it starts on in free driving, as
 // a player would: OK on the objective, the engine started, the pedals and the wheel of the
-// input bridge, giving way at junctions, keeping its distance from the car ahead, and pulling
-// into every bay of that street that still has passengers waiting.
+// input bridge, giving way at junctions, stopping at red lights, keeping its distance from the
+// car ahead, and pulling into every bay of that street that still has passengers waiting.
 class FreeModeAutopilot : public bl::Behaviour {
  public:
   void Start() override;
