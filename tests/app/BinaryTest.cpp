@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <glm/glm.hpp>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "common/RunGame.h"
+
+#include <sys/wait.h>
 
 namespace {
 
@@ -71,17 +74,26 @@ TEST_F(Binary, MalformedScriptExits2BeforeAnythingRuns) {
 
 // SIGTERM and Ctrl-C once set a flag that a script run never read: it ran on to its end.
 TEST_F(Binary, ATerminatedScriptStopsAndSaysWhere) {
+  // The signal goes once the game says it has passed line 2 (a sanitizer build on a busy machine
+  // can take seconds to get there); a game that ignores it is killed 20 s later.
+  const std::string out = (dir / "terminated.txt").string();
+  const std::string cmd = "('" + std::string(BUSLINE_BINARY) + "' " + Headless() + " --script '" +
+                          Script("frames 1\nstore get UserCash int\nframes 100000000\n") + "' >'" +
+                          out + "' 2>&1 & pid=$!; i=0; until grep -q 'UserCash = ' '" + out +
+                          "' || [ $i -ge 1200 ]; do sleep 0.05; i=$((i+1)); done; kill -TERM $pid; "
+                          "(sleep 20; kill -KILL $pid 2>/dev/null) & killer=$!; wait $pid; st=$?; "
+                          "kill $killer 2>/dev/null; exit $st)";
   const auto start = std::chrono::steady_clock::now();
-  // timeout sends SIGTERM after 4 s, and SIGKILL 20 s later to a game that ignores it. (A
-  // sanitizer build on a busy machine can take over 2 s to reach the script's second line.)
-  bl::test::GameRun r =
-      RunGame(Headless() + " --script '" + Script("frames 1\nframes 100000000\n") + "'",
-              "timeout -k 20 -s TERM 4");
+  const int st = std::system(cmd.c_str());
   const auto took = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(r.status, 124) << "ended by the signal it was sent, not the later kill\n" << r.output;
-  EXPECT_LT(took, std::chrono::seconds(15));
-  EXPECT_NE(r.output.find("script line 2: frames 100000000\n  stopped"), std::string::npos)
-      << r.output;
+  std::ifstream in(out);
+  const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_NE(output.find("UserCash = "), std::string::npos) << "never reached line 2\n" << output;
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1)
+      << "ended by the signal it was sent, as a stopped script (exit 1), not the later kill\n"
+      << output;
+  EXPECT_LT(took, std::chrono::seconds(60));
+  EXPECT_NE(output.find("script line 3: frames 100000000\n  stopped"), std::string::npos) << output;
 }
 
 TEST_F(Binary, StoreWritesSurviveTheRun) {
