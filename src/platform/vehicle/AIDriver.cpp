@@ -137,7 +137,9 @@ float AIDriver::StopLimit(const glm::vec3& fwd, float v, float range) {
   stopping_ = false;
   RaycastHit hit;
   // A ray starting inside a volume does not see it: one the nose is in is being passed.
-  if (stopLayers != 0 && Physics::Raycast(nose, fwd, hit, range, stopLayers, true) &&
+  // Along the car as it lies, as for obstacles: a level look up a hill passes over the volume.
+  const glm::vec3 along = glm::dot(transform().forward(), fwd) > 0.5f ? transform().forward() : fwd;
+  if (stopLayers != 0 && Physics::Raycast(nose, along, hit, range, stopLayers, true) &&
       !(hit.rigidbody && hit.rigidbody == vehicle_->body())) {
     const float room = std::max(hit.distance - stopGap, 0.0f);
     // Seen only now, and stopping would take more than twice the braking it plans with: too
