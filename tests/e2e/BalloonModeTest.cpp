@@ -89,7 +89,7 @@ TEST_P(EveryBalloonLevel, TheAutopilotFloatsTheEnemyAwayWithTimeToSpare) {
                           << " s, " << trigger->shots() << " shots";
   EXPECT_EQ(OpenLevels(), level + 1) << "completing the highest open level opens the next";
   // The launcher level is played with the launcher, every other with the ray gun.
-  EXPECT_EQ(Active("LauncherModel"), level == 7);
+  EXPECT_EQ(Active("Launcher"), level == 7);
   EXPECT_EQ(Active("GunRig/fire"), level != 7);
 }
 

@@ -114,7 +114,7 @@ TEST_F(DestructionRun, NeverRaisingTheHurdleLetsTheFirstTargetEscapeAndFails) {
   Enter(1);
   PressOk();
   GameObject& target = Target(0);
-  GameObject& volume = Obj(LevelPath() + "/FailVolume");
+  GameObject& volume = Obj(LevelPath() + "/failVolume");
   ASSERT_GT(RunToEnd(1), 0.0f);
   EXPECT_TRUE(Active("GameFailDialog"));
   EXPECT_FALSE(Active("GameCompleteDialog"));
@@ -161,7 +161,7 @@ TEST_F(DestructionRun, AWatchedVideoAfterAnEscapeBringsTheTargetBackAndTheLevelC
   EXPECT_LT(target.transform().position().x, hurdleX) << "back where it was released";
   EXPECT_FALSE(target.GetComponent<bl::Rigidbody>()->isKinematic());
   EXPECT_TRUE(target.GetComponent<bl::AIDriver>()->enabled());
-  EXPECT_TRUE(Active(LevelPath() + "/FailVolume"));
+  EXPECT_TRUE(Active(LevelPath() + "/failVolume"));
 
   Autopilot(true);
   ASSERT_GT(RunToEnd(1), 0.0f);

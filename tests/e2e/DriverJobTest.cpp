@@ -322,33 +322,33 @@ TEST_F(KeyGate, EscapeOnTheObjectiveOrAResultDialogGoesHome) {
 TEST_F(KeyGate, TheGuideShowsTheWayToTheNextStopAndTheGKeySwitchesItOff) {
   StartDriving();
   KeySeconds(0.6f);
-  ASSERT_TRUE(Active("RouteGuide"));
+  ASSERT_TRUE(Active("board"));
   const glm::vec3 to = Bay().transform().position() - BusAt();
   const int metres = static_cast<int>(std::sqrt(to.x * to.x + to.z * to.z));
-  EXPECT_EQ(Obj("RouteGuide/Distance").GetComponent<bl::ui::Text>()->text,
+  EXPECT_EQ(Obj("board/distance").GetComponent<bl::ui::Text>()->text,
             "STOP " + std::to_string(metres) + " m");
   // The arrow points at the stop: turned clockwise as far as the stop lies right of the bus.
   const glm::vec3 local = Bus().transform().InverseTransformPoint(Bay().transform().position());
   const float bearing = std::atan2(local.x, local.z);
   ASSERT_GT(std::abs(glm::degrees(bearing)), 10.0f) << "the stop lies off the bus's nose";
-  const auto c = Obj("RouteGuide/Arrow").GetComponent<bl::ui::RectTransform>()->GetWorldCorners();
+  const auto c = Obj("board/arrow").GetComponent<bl::ui::RectTransform>()->GetWorldCorners();
   const glm::vec2 up = glm::normalize(glm::vec2(c[1] - c[0]));
   EXPECT_NEAR(up.x, std::sin(bearing), 0.02f);
   EXPECT_NEAR(up.y, std::cos(bearing), 0.02f);
   Key(bl::Key::G);
-  EXPECT_FALSE(Active("RouteGuide"));
+  EXPECT_FALSE(Active("board"));
   EXPECT_EQ(bl::SettingsStore::GetInt(keys::RouteGuide, 1), 0) << "the choice is kept";
   Key(bl::Key::G);
-  EXPECT_TRUE(Active("RouteGuide"));
+  EXPECT_TRUE(Active("board"));
   Key(bl::Key::Escape);
-  EXPECT_FALSE(Active("RouteGuide")) << "not over the pause dialog";
+  EXPECT_FALSE(Active("board")) << "not over the pause dialog";
   Tap("PauseDialog/GuideButtonClicked");
   EXPECT_EQ(bl::SettingsStore::GetInt(keys::RouteGuide, 1), 0);
   EXPECT_EQ(Obj("PauseDialog/GuideButtonClicked/Caption").GetComponent<bl::ui::Text>()->text,
             "GUIDE: OFF");
   Key(bl::Key::Escape);
   KeySeconds(0.6f);
-  EXPECT_FALSE(Active("RouteGuide")) << "switched off from the pause dialog";
+  EXPECT_FALSE(Active("board")) << "switched off from the pause dialog";
 }
 
 TEST_F(DriverJob, TheLevelSelectionShowsTheBestStarsOfEachCareerLevel) {

@@ -57,7 +57,7 @@ TEST_P(HudLayoutTest, NoTwoShownPartsOfTheDrivingHudOverlapOnAnyScreenShape) {
   EXPECT_EQ(Active("Steering"), GetParam() == 2);
   EXPECT_EQ(Active("LeftButton"), GetParam() == 1);
   Obj("HUD/cha").SetActive(true);
-  Obj("HUD/RouteGuide").SetActive(true);
+  Obj("HUD/board").SetActive(true);
   const struct {
     int w, h;
   } screens[] = {{1280, 720}, {854, 480}, {1560, 720}, {2340, 1080}, {1024, 768}, {1000, 1000}};

@@ -5,6 +5,10 @@
 
 #include "CareerFixture.h"
 #include "controls/BusComponentsScript.h"
+#include "controls/BusModelsDoorSound.h"
+#include "controls/DrivingKeys.h"
+#include "controls/FirstPersonLook.h"
+#include "controls/LeftIndicator.h"
 #include "controls/RsetScript.h"
 #include "controls/SironScript.h"
 #include "controls/SpeedMeter.h"
@@ -17,10 +21,12 @@
 #include "frontend/LevelSelectionScript.h"
 #include "frontend/MainMenuAnimationScript.h"
 #include "frontend/MainMenuScriptNew.h"
+#include "frontend/MenuFocus.h"
 #include "frontend/VehicleSelection.h"
 #include "gameplay/GameplayScript.h"
 #include "gameplay/ObjectiveDialogScript.h"
 #include "gameplay/PauseMenuScript.h"
+#include "gameplay/RouteGuide.h"
 #include "gameplay/scriptcrash.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -28,13 +34,25 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "world/AttachTruckscript.h"
+#include "world/CatchBlast.h"
+#include "world/CharcatersHandlerScript.h"
+#include "world/ChkPointScript.h"
 #include "world/ChkpointScriptPointer.h"
+#include "world/ContinueRestore.h"
 #include "world/FinalPositionScript.h"
+#include "world/HandColliderScript.h"
+#include "world/HurdleAnim.h"
+#include "world/JunctionSignals.h"
+#include "world/LevelCrossing.h"
+#include "world/LevelLauncher.h"
 #include "world/LightsHandler.h"
 #include "world/MoveTrain.h"
+#include "world/OffTheRoad.h"
 #include "world/OpenBarrier.h"
 #include "world/ParkingPositionScript.h"
+#include "world/PassengerEndPosition.h"
 #include "world/RouteStopScript.h"
+#include "world/kineticScript.h"
 #include "world/light12.h"
 #include "world/raycastFirring.h"
 
@@ -235,6 +253,41 @@ const Named kNames[] = {
     FIELD("Garage", VehicleSelection, target1, "target1"),
     FIELD("Garage", VehicleSelection, window1, "window1"),
     FIELD("Garage", VehicleSelection, window2, "window2"),
+    FIELD("Level1", GameplayScript, truck, "Truck1"),
+    FIELD("Level1", ParkingPositionScript, bus5FinalPosition, "bus5FinalPosition"),
+    // The fade image is the controller's own.
+    FIELD("Level1", ChkpointScriptPointer, BlackImage, "blackImage"),
+    FIELD("Level1", ChkPointScript, chkp, "chkp"),
+    FIELD("Level1", LeftIndicator, leftIndicator, "leftIndicator"),
+    FIELD("Level1", DrivingKeys, startEngine, "startEngin"),
+    FIELD("Level1", PassengerEndPosition, cha, "cha"),
+    FIELD("Level1", RouteGuide, board, "board"),
+    FIELD("Level1", RouteGuide, arrow, "arrow"),
+    FIELD("Level1", RouteGuide, distance, "distance"),
+    // Each bus's doors are an element of the stops' array; the hiss is the sound's own field.
+    FIELD("Level1", BusModelsDoorSound, doors, "busanim:0"),
+    FIELD("Level1", BusModelsDoorSound, hiss, "hiss"),
+    FIELD("Level4", LevelCrossing, train, "train"),
+    FIELD("Level4", LevelCrossing, barrier, "barrier"),
+    FIELD("Level4", LevelCrossing, lamps, "lamps"),
+    FIELD("Level4", LevelCrossing, guard, "guard"),
+    FIELD("FreeMode", JunctionSignals, warning, "warning"),
+    FIELD("DestructionLevels", HurdleAnim, Explo, "Explo"),
+    FIELD("DestructionLevels", CatchBlast, flash, "Explo"),
+    FIELD("DestructionLevels", kineticScript, controllert, "controllert"),
+    FIELD("DestructionLevels", OffTheRoad, shell, "shell"),
+    FIELD("DestructionLevels", ContinueRestore, failVolume, "failVolume"),
+    FIELD("BalloonMode 2", FirstPersonLook, body, "Istpersonplayer"),
+    FIELD("BalloonMode 2", FirstPersonLook, head, "Main Camera"),
+    FIELD("BalloonMode 2", HandColliderScript, handPNG, "handPNG"),
+    FIELD("BalloonMode 2", CharcatersHandlerScript, businessmancharacter, "businessmancharacter"),
+    FIELD("BalloonMode 2", LevelLauncher, Launcher, "Launcher"),
+    FIELD("BalloonMode 2", LevelLauncher, Gun, "fire"),
+    FIELD("MainMenu", BGScript, Bg, "BG"),
+    FIELD("MainMenu", MenuFocus, highlight, "highlight"),
+    FIELD("BusSelection", BusSelectionScriptNew, cmra1, "cmra1"),
+    FIELD("BusSelection", BusSelectionScriptNew, cmra5, "cmra5"),
+    FIELD("BusSelection", BusSelectionScriptNew, Bus2, "Bus2"),
 };
 
 class ObjectNamesTest : public CareerFixture {};

@@ -39,7 +39,7 @@ class JunctionSignalsTest : public WorldFixture {
       watch.head = i;
       s.heads.push_back(h);
     }
-    GameObject* text = GameObject::Create("RedLightWarning", root);
+    GameObject* text = GameObject::Create("warning", root);
     s.warning = &text->AddComponent<bl::ui::Text>();
     return s;
   }

@@ -72,7 +72,7 @@ GameObject* BuildGunModel(GameObject* head) {
 }
 
 GameObject* BuildLauncherModel(GameObject* head) {
-  GameObject* l = GameObject::Create("LauncherModel", head);
+  GameObject* l = GameObject::Create("Launcher", head);
   l->transform().setLocalPosition({0.2f, -0.2f, 0.72f});
   l->transform().setLocalScale(glm::vec3(0.55f));
   l->transform().setLocalEulerAngles(kGunTurn);

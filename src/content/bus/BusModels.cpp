@@ -84,7 +84,7 @@ GameObject* AddDoors(GameObject* bus, const BusModelSpec& m) {
   anim.transitions = {{"open", true, "Open", ""}, {"close", true, "Closed", ""}};
   AddDoor(doors, anim, m.boardingDoorZ, m.doorWidth);
   AddDoor(doors, anim, m.secondDoorZ, m.doorWidth);
-  GameObject* sound = world_build::Point("DoorSound", doors, glm::vec3(0.0f));
+  GameObject* sound = world_build::Point("hiss", doors, glm::vec3(0.0f));
   auto& hiss = sound->AddComponent<bl::AudioSource>(art::clips::kDoor, false, false);
   auto& player = doors->AddComponent<BusModelsDoorSound>();
   player.doors = &anim;

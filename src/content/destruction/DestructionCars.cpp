@@ -49,7 +49,7 @@ GameObject* BuildCar(CarKind kind, const std::string& name, GameObject* parent, 
   auto& physics = car->AddComponent<bl::WheeledVehicle>(t);
 
   GameObject* chassis = GameObject::Create("Chassis", car);
-  GameObject* shell = GameObject::Create("Shell", chassis);
+  GameObject* shell = GameObject::Create("shell", chassis);
   auto& box = shell->AddComponent<bl::BoxCollider>();
   box.setSize(t.chassisHalfExtents * 2.0f);
   box.setCenter(t.chassisCenter);

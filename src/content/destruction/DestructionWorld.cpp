@@ -95,8 +95,8 @@ void BuildBreakable(const std::string& name, GameObject* parent, glm::vec3 at, b
       }
     }
   }
-  k.controllert = Shape("Straps", stack, BuiltinMesh::Box, {0, 0.56f, 0}, {1.16f, 0.08f, 1.16f},
-                        {0.9f, 0.85f, 0.1f, 1});
+  k.controllert = Shape("controllert", stack, BuiltinMesh::Box, {0, 0.56f, 0},
+                        {1.16f, 0.08f, 1.16f}, {0.9f, 0.85f, 0.1f, 1});
 }
 
 }  // namespace
@@ -151,7 +151,7 @@ BuiltLevel BuildLevel(int n, const LevelPlan& plan, GameObject* levels,
     BuildBreakable("MoreCrates", roadblock, {x + 4.5f, 0, road.farEdge() + 2.4f}, false);
 
   out.failVolume =
-      world_build::TriggerBox("FailVolume", out.level, {RoadLayout::kFailX, 0.0f, road.centreZ()},
+      world_build::TriggerBox("failVolume", out.level, {RoadLayout::kFailX, 0.0f, road.centreZ()},
                               {2.0f, 4.0f, road.width() + 2.0f});
   out.failVolume->AddComponent<DestroyScript>();
 

@@ -256,8 +256,8 @@ GameObject* Lamp(const std::string& name, GameObject* parent, glm::vec2 pos, con
       .raycastTarget = false;
   GameObject* lamp =
       &level_ui::MakeRect(name, parent, level_ui::kBottomLeft, pos, {84.0f, 84.0f}).gameObject();
-  auto& light = level_ui::MakeImage("Lamp", lamp, level_ui::kCentre, {0.0f, 0.0f}, {84.0f, 84.0f},
-                                    kLampOn, sprite);
+  auto& light = level_ui::MakeImage("leftIndicator", lamp, level_ui::kCentre, {0.0f, 0.0f},
+                                    {84.0f, 84.0f}, kLampOn, sprite);
   light.raycastTarget = false;
   lamp->AddComponent<LeftIndicator>().leftIndicator = &light.gameObject();
   lamp->SetActive(false);

@@ -92,7 +92,7 @@ GameObject* AddSiren(GameObject* bus, const bl::VehicleTuning& t) {
   } lamps[] = {{"Red", -0.45f, {0.95f, 0.12f, 0.1f, 1}}, {"Blue", 0.45f, {0.15f, 0.35f, 1.0f, 1}}};
   for (const auto& l : lamps) {
     GameObject* holder = world_build::Point(l.name, siren, {l.x, 0.14f, 0.0f});
-    GameObject* lamp = world_build::Shape("Lamp", holder, BuiltinMesh::Box, {0, 0, 0},
+    GameObject* lamp = world_build::Shape("leftIndicator", holder, BuiltinMesh::Box, {0, 0, 0},
                                           {0.6f, 0.18f, 0.3f}, l.colour);
     holder->AddComponent<LeftIndicator>().leftIndicator = lamp;
   }

@@ -27,7 +27,7 @@ GameObject* AddClickSound() {
 MenuFocus& AddMenuFocus(std::function<void()> onBack) {
   GameObject* canvas = MakeCanvas("FocusUI", 100);
   auto& ring =
-      MakeImage("FocusRing", canvas, kBottomLeft, {0, 0}, {10, 10}, kAccent, "panel-outline");
+      MakeImage("highlight", canvas, kBottomLeft, {0, 0}, {10, 10}, kAccent, "panel-outline");
   ring.raycastTarget = false;
   // A second line inside the first: one reads too thin on a phone at arm's length.
   auto& inner = MakeStretched("FocusRingInner", &ring.gameObject(), 5.0f);

@@ -105,13 +105,13 @@ LevelStopHud BuildLevelStopHud(GameObject* hud) {
   out.cha = &badge.gameObject();
 
   // Under the clock and the indicators, over the sky: which way the next stop lies, how far.
-  auto& guide = MakeImage("RouteGuide", hud, {0.5f, 1.0f}, {0.0f, -365.0f}, {380.0f, 96.0f},
-                          kHudBoard, "panel");
+  auto& guide =
+      MakeImage("board", hud, {0.5f, 1.0f}, {0.0f, -365.0f}, {380.0f, 96.0f}, kHudBoard, "panel");
   guide.raycastTarget = false;
-  auto& arrow = MakeImage("Arrow", &guide.gameObject(), {0.0f, 0.5f}, {55.0f, 0.0f}, {76.0f, 76.0f},
+  auto& arrow = MakeImage("arrow", &guide.gameObject(), {0.0f, 0.5f}, {55.0f, 0.0f}, {76.0f, 76.0f},
                           kAccent, "guide");
   arrow.raycastTarget = false;
-  auto& far = MakeText("Distance", &guide.gameObject(), {0.5f, 0.5f}, {35.0f, 0.0f},
+  auto& far = MakeText("distance", &guide.gameObject(), {0.5f, 0.5f}, {35.0f, 0.0f},
                        {290.0f, 80.0f}, "", kCaptionSize);
   far.raycastTarget = false;
   guide.gameObject().SetActive(false);

@@ -108,7 +108,7 @@ void Crossing(const levelfile::LevelData& data, const levelfile::Scripted& sp,
   }
 
   // Warning lamps each side, lit from when the train is called until the gates open.
-  GameObject* lampsRoot = GameObject::Create("WarningLamps", c);
+  GameObject* lampsRoot = GameObject::Create("lamps", c);
   auto& lamps = lampsRoot->AddComponent<LightsHandler>();
   GameObject* nearPost = Point("NearLamps", lampsRoot, {kerb + 1.4f, 0, -4.4f});
   GameObject* farPost = Point("FarLamps", lampsRoot, {-(kerb + 1.4f), 0, 4.4f}, Yaw(180.0f));
@@ -148,7 +148,7 @@ void Crossing(const levelfile::LevelData& data, const levelfile::Scripted& sp,
   move.train = &run;
   move.trainSound = &sound;
 
-  GameObject* barrierRoot = GameObject::Create("Barrier", c);
+  GameObject* barrierRoot = GameObject::Create("barrier", c);
   auto& barrier = barrierRoot->AddComponent<OpenBarrier>();
   barrier.phatak1 = gates[0];
   barrier.phatak2 = gates[1];
@@ -163,6 +163,7 @@ void Crossing(const levelfile::LevelData& data, const levelfile::Scripted& sp,
   guard.spot.position = {0.0f, 0.0f, -0.5f};
   guard.spot.yaw = 0.0f;
   GameObject* guardVolume = BuildCrashVolume(data, guard, refs, c, {arms[0], arms[1]});
+  guardVolume->setName("guard");
 
   auto& binding = c->AddComponent<LevelCrossing>();
   binding.train = &run;

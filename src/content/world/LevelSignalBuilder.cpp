@@ -90,9 +90,9 @@ JunctionSignals::Head Approach(const levelfile::Street& s, const levelfile::Sign
 
 bl::ui::Text* Warning() {
   GameObject* canvas = level_ui::MakeCanvas("SignalsUI", 0);
-  bl::ui::Text& text = level_ui::MakeText("RedLightWarning", canvas, level_ui::kCentre,
-                                          {0.0f, 230.0f}, {900.0f, 120.0f}, "Red light!",
-                                          level_ui::kHudTextSize, {1.0f, 0.30f, 0.25f, 1.0f});
+  bl::ui::Text& text =
+      level_ui::MakeText("warning", canvas, level_ui::kCentre, {0.0f, 230.0f}, {900.0f, 120.0f},
+                         "Red light!", level_ui::kHudTextSize, {1.0f, 0.30f, 0.25f, 1.0f});
   text.gameObject().SetActive(false);
   return &text;
 }

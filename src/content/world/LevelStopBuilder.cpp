@@ -87,7 +87,7 @@ GameObject* Passenger(const std::string& name, GameObject* group, int look,
   p->setTag("passengers");
   const float h = 1.0f + 0.06f * static_cast<float>(look % 3);
   const glm::vec4 shirt = kShirts[static_cast<size_t>(look) % kShirts.size()];
-  GameObject* body = Point("Figure", p, {0, 0, 0});
+  GameObject* body = Point("businessmancharacter", p, {0, 0, 0});
   Shape("Torso", body, BuiltinMesh::Box, {0, 0.95f * h + 0.3f, 0}, {0.46f, 0.62f, 0.26f}, shirt);
   Shape("Head", body, BuiltinMesh::Sphere, {0, 0.95f * h + 0.82f, 0}, {0.28f, 0.3f, 0.28f}, kSkin);
   std::array<GameObject*, 4> limbs = {
