@@ -6,23 +6,16 @@
 #include "content/bus/BusModelCatalog.h"
 #include "content/levelfile/LevelFileHeights.h"
 #include "content/levelfile/LevelFileItems.h"
+#include "content/levelfile/LevelFileLimits.h"
 #include "content/levelfile/LevelFileRoundabout.h"
 #include "content/levelfile/LevelFileStops.h"
+#include "content/levelfile/LevelFileText.h"
 
 namespace levelfile {
 namespace {
 
-// Junction squares of crossing streets share a centre to within this.
-constexpr float kJunctionTolerance = 1.0f;
 // Two passengers must reach their volume at least this far apart.
 constexpr float kDistinctArrival = 0.5f;
-
-template <class... Args>
-std::string Fmt(const char* format, Args... args) {
-  char buf[240];
-  std::snprintf(buf, sizeof buf, format, args...);
-  return buf;
-}
 
 void CheckJunctions(const JsonNode& root, const LevelData& data) {
   const JsonNode streets = root.Get("streets");
@@ -36,7 +29,7 @@ void CheckJunctions(const JsonNode& root, const LevelData& data) {
       for (size_t j = 0; j < data.streets.size() && !met; ++j) {
         if (j == i) continue;
         for (const glm::vec2& other : data.streets[j].JunctionCentres())
-          met = met || glm::length(other - c) <= kJunctionTolerance;
+          met = met || glm::length(other - c) <= limits::kJunctionCentres;
       }
       if (!met)
         streets.At(i).Get("pieces").At(k).Fail(

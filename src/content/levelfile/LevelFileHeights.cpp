@@ -2,23 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
+
+#include "content/levelfile/LevelFileLimits.h"
+#include "content/levelfile/LevelFileText.h"
 
 namespace levelfile {
 namespace {
 
 // How far apart in height two things may be and still count as one height.
 constexpr float kSameHeight = 0.05f;
-// Junction squares of crossing streets share a centre to within this.
-constexpr float kJunctionTolerance = 1.0f;
-
-template <class... Args>
-std::string Fmt(const char* format, Args... args) {
-  char buf[240];
-  std::snprintf(buf, sizeof buf, format, args...);
-  return buf;
-}
 
 double Percent(float grade) {
   return static_cast<double>(grade) * 100.0;
@@ -132,7 +125,7 @@ void CheckJunctionHeights(const JsonNode& root, const LevelData& data) {
         for (const RoadPiece& q : o.pieces) {
           if (q.kind != PieceKind::Junction) continue;
           const float at = q.startDistance + q.length * 0.5f;
-          if (glm::length(o.At(at).position - c) > kJunctionTolerance) continue;
+          if (glm::length(o.At(at).position - c) > limits::kJunctionCentres) continue;
           const float mine = s.Height(middle), theirs = o.Height(at);
           if (std::abs(mine - theirs) > kSameHeight)
             streets.At(i).Get("pieces").At(k).Fail(

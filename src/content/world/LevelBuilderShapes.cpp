@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshData.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace world_build {
@@ -45,6 +46,23 @@ bl::GameObject* TriggerBox(const std::string& name, bl::GameObject* parent, glm:
 
 glm::vec3 Yaw(float degrees) {
   return {0.0f, degrees, 0.0f};
+}
+
+void AddQuad(bl::gfx::MeshData& mesh, glm::vec3 a0, glm::vec3 b0, glm::vec3 a1, glm::vec3 b1,
+             glm::vec3 n, glm::vec4 colour) {
+  const uint32_t base = static_cast<uint32_t>(mesh.positions.size());
+  for (const glm::vec3& p : {a0, b0, a1, b1}) {
+    mesh.positions.push_back(p);
+    mesh.normals.push_back(n);
+    mesh.colors.push_back(colour);
+  }
+  const bool flip = glm::dot(glm::cross(a1 - a0, b0 - a0), n) < 0.0f;
+  if (flip)
+    mesh.indices.insert(mesh.indices.end(),
+                        {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+  else
+    mesh.indices.insert(mesh.indices.end(),
+                        {base, base + 2, base + 1, base + 1, base + 2, base + 3});
 }
 
 }  // namespace world_build

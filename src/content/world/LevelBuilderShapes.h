@@ -6,7 +6,10 @@
 
 namespace bl {
 class GameObject;
+namespace gfx {
+struct MeshData;
 }
+}  // namespace bl
 
 // The small pieces every builder of the level's world and buses puts together: a coloured
 // primitive, an empty point, a solid box.
@@ -25,6 +28,11 @@ bl::GameObject* SolidBox(const std::string& name, bl::GameObject* parent, glm::v
 // A trigger volume of `size`, its floor at the local position.
 bl::GameObject* TriggerBox(const std::string& name, bl::GameObject* parent, glm::vec3 floor,
                            glm::vec3 size, float yaw = 0.0f);
+
+// Two triangles on four shared corners (a0 b0 along one edge, a1 b1 along the next), turned to
+// face n.
+void AddQuad(bl::gfx::MeshData& mesh, glm::vec3 a0, glm::vec3 b0, glm::vec3 a1, glm::vec3 b1,
+             glm::vec3 n, glm::vec4 colour);
 
 // Rotation about the vertical by yaw degrees.
 glm::vec3 Yaw(float degrees);

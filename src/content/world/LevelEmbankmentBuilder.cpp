@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/levelfile/LevelFile.h"
+#include "content/world/LevelBuilderShapes.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshData.h"
@@ -152,19 +153,7 @@ class BankMesh {
     n = glm::normalize(n);
     if (n.y < 0.0f || (std::abs(n.y) < 0.05f && glm::dot(n, out) < 0.0f)) n = -n;
     if (n.y < 0.35f) colour = kRetainingWall;
-    const uint32_t base = static_cast<uint32_t>(mesh.positions.size());
-    for (const glm::vec3& p : {a0, b0, a1, b1}) {
-      mesh.positions.push_back(p);
-      mesh.normals.push_back(n);
-      mesh.colors.push_back(colour);
-    }
-    const bool flip = glm::dot(glm::cross(a1 - a0, b0 - a0), n) < 0.0f;
-    if (flip)
-      mesh.indices.insert(mesh.indices.end(),
-                          {base, base + 1, base + 2, base + 1, base + 3, base + 2});
-    else
-      mesh.indices.insert(mesh.indices.end(),
-                          {base, base + 2, base + 1, base + 1, base + 2, base + 3});
+    AddQuad(mesh, a0, b0, a1, b1, n, colour);
     for (const glm::vec3& p : {a0, b0, a1, b1}) solid.push_back(p);
     const int c = static_cast<int>(solid.size()) - 4;
     solidIndices.insert(solidIndices.end(), {c, c + 2, c + 1, c + 1, c + 2, c + 3});

@@ -8,6 +8,7 @@
 
 #include "content/levelfile/LevelFile.h"
 #include "content/levelfile/LevelFileStops.h"
+#include "content/world/LevelBuilderShapes.h"
 #include "content/world/LevelEmbankmentBuilder.h"
 #include "content/world/LevelRoundaboutBuilder.h"
 #include "platform/core/GameObject.h"
@@ -129,19 +130,7 @@ class PieceMesh {
   // Two triangles on four shared corners, turned to face n: the front face's normal is
   // (b - a) x (c - a).
   void Quad(glm::vec3 a0, glm::vec3 b0, glm::vec3 a1, glm::vec3 b1, glm::vec3 n, glm::vec4 c) {
-    const uint32_t base = static_cast<uint32_t>(mesh_.positions.size());
-    for (const glm::vec3& p : {a0, b0, a1, b1}) {
-      mesh_.positions.push_back(p);
-      mesh_.normals.push_back(n);
-      mesh_.colors.push_back(c);
-    }
-    const bool flip = glm::dot(glm::cross(a1 - a0, b0 - a0), n) < 0.0f;
-    if (flip)
-      mesh_.indices.insert(mesh_.indices.end(),
-                           {base, base + 1, base + 2, base + 1, base + 3, base + 2});
-    else
-      mesh_.indices.insert(mesh_.indices.end(),
-                           {base, base + 2, base + 1, base + 1, base + 2, base + 3});
+    AddQuad(mesh_, a0, b0, a1, b1, n, c);
   }
 
   const Street& street_;

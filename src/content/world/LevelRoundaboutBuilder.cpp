@@ -7,6 +7,7 @@
 
 #include "content/levelfile/LevelFile.h"
 #include "content/levelfile/LevelFileRoundabout.h"
+#include "content/world/LevelBuilderShapes.h"
 #include "content/world/LevelPropBuilder.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/MeshCollider.h"
@@ -95,19 +96,7 @@ class RingMesh {
   }
 
   void Quad(glm::vec3 a0, glm::vec3 b0, glm::vec3 a1, glm::vec3 b1, glm::vec3 n, glm::vec4 c) {
-    const uint32_t base = static_cast<uint32_t>(mesh_.positions.size());
-    for (const glm::vec3& p : {a0, b0, a1, b1}) {
-      mesh_.positions.push_back(p);
-      mesh_.normals.push_back(n);
-      mesh_.colors.push_back(c);
-    }
-    const bool flip = glm::dot(glm::cross(a1 - a0, b0 - a0), n) < 0.0f;
-    if (flip)
-      mesh_.indices.insert(mesh_.indices.end(),
-                           {base, base + 1, base + 2, base + 1, base + 3, base + 2});
-    else
-      mesh_.indices.insert(mesh_.indices.end(),
-                           {base, base + 2, base + 1, base + 1, base + 2, base + 3});
+    AddQuad(mesh_, a0, b0, a1, b1, n, c);
   }
 
   glm::vec2 centre_;
