@@ -114,7 +114,9 @@ struct Named {
   { scene, #Class "." #field "[" #i "]", RefAt(&Class::field, i), name }
 
 // The names scripts, tests and bug reports use for what the game's behaviours refer to. Rows
-// of one scene stay together: the scene is loaded once for them.
+// of one scene stay together: the scene is loaded once for them. An object that several fields
+// refer to carries one of their names, or the one an object of that kind is known by
+// ("Main Camera", "Vehicles", "Truck1").
 const Named kNames[] = {
     FIELD("Level1", GameplayScript, plzwait, "plzwait"),
     FIELD("Level1", GameplayScript, GameCompleteDialog, "GameCompleteDialog"),
@@ -173,6 +175,20 @@ const Named kNames[] = {
     FIELD("Level1", scriptcrash, MCamera, "Main Camera"),
     FIELD("Level1", scriptcrash, collidr, "collidr"),
     FIELD("Level1", scriptcrash, collid1, "collid1"),
+    FIELD("Level1", GameplayScript, truck, "Truck1"),
+    FIELD("Level1", ParkingPositionScript, bus5FinalPosition, "bus5FinalPosition"),
+    // The fade image is the controller's own.
+    FIELD("Level1", ChkpointScriptPointer, BlackImage, "blackImage"),
+    FIELD("Level1", ChkPointScript, chkp, "chkp"),
+    FIELD("Level1", LeftIndicator, leftIndicator, "leftIndicator"),
+    FIELD("Level1", DrivingKeys, startEngine, "startEngin"),
+    FIELD("Level1", PassengerEndPosition, cha, "cha"),
+    FIELD("Level1", RouteGuide, board, "board"),
+    FIELD("Level1", RouteGuide, arrow, "arrow"),
+    FIELD("Level1", RouteGuide, distance, "distance"),
+    // Each bus's doors are an element of the stops' array; the hiss is the sound's own field.
+    FIELD("Level1", BusModelsDoorSound, doors, "busanim:0"),
+    FIELD("Level1", BusModelsDoorSound, hiss, "hiss"),
 
     FIELD("BalloonMode 2", raycastFirring, Bullet, "Bullet"),
     FIELD("BalloonMode 2", raycastFirring, fire, "fire"),
@@ -181,9 +197,21 @@ const Named kNames[] = {
     FIELD("BalloonMode 2", GameplayScript, BLevelsObject, "BLevelsObject"),
     FIELD("BalloonMode 2", GameplayScript, Istpersonplayer, "Istpersonplayer"),
     FIELD("BalloonMode 2", GameplayScript, objective, "objective"),
+    FIELD("BalloonMode 2", FirstPersonLook, body, "Istpersonplayer"),
+    FIELD("BalloonMode 2", FirstPersonLook, head, "Main Camera"),
+    FIELD("BalloonMode 2", HandColliderScript, handPNG, "handPNG"),
+    FIELD("BalloonMode 2", CharcatersHandlerScript, businessmancharacter, "businessmancharacter"),
+    FIELD("BalloonMode 2", LevelLauncher, Launcher, "Launcher"),
+    FIELD("BalloonMode 2", LevelLauncher, Gun, "fire"),
 
     FIELD("DestructionLevels", GameplayScript, LevelsObject, "LevelsObject"),
     FIELD("DestructionLevels", GameplayScript, killCollider, "killCollider"),
+    FIELD("DestructionLevels", HurdleAnim, Explo, "Explo"),
+    FIELD("DestructionLevels", CatchBlast, flash, "Explo"),
+    FIELD("DestructionLevels", CatchBlast, bang, "bang"),
+    FIELD("DestructionLevels", kineticScript, controllert, "controllert"),
+    FIELD("DestructionLevels", OffTheRoad, shell, "shell"),
+    FIELD("DestructionLevels", ContinueRestore, failVolume, "failVolume"),
 
     FIELD("Gallery", COFeed, content, "content"),
     FIELD("Gallery", COFeed, feedtemplate, "feedtemplate"),
@@ -197,6 +225,10 @@ const Named kNames[] = {
     FIELD("Level4", LightsHandler, leftLight, "leftLight"),
     FIELD("Level4", scriptcrash, collidr, "collidr"),
     FIELD("Level4", scriptcrash, collid1, "collid1"),
+    FIELD("Level4", LevelCrossing, train, "train"),
+    FIELD("Level4", LevelCrossing, barrier, "barrier"),
+    FIELD("Level4", LevelCrossing, lamps, "lamps"),
+    FIELD("Level4", LevelCrossing, guard, "guard"),
 
     FIELD("Level7", light12, l1, "l1"),
     FIELD("Level7", light12, l2, "l2"),
@@ -216,6 +248,7 @@ const Named kNames[] = {
     FIELD("FreeMode", RouteStopScript, Riders, "Riders"),
     FIELD("FreeMode", RouteStopScript, OpenGateButton, "OpenGateButton"),
     FIELD("FreeMode", RouteStopScript, parkingImage, "parkingImage"),
+    FIELD("FreeMode", JunctionSignals, warning, "warning"),
 
     FIELD("MainMenu", MainMenuScriptNew, MainMenuButtons, "MainMenuButtons"),
     FIELD("MainMenu", MainMenuScriptNew, RateUsDialog, "RateUsDialog"),
@@ -224,6 +257,8 @@ const Named kNames[] = {
     FIELD("MainMenu", BGScript, btn, "btn"),
     FIELD("MainMenu", MainMenuAnimationScript, img1, "img1"),
     FIELD("MainMenu", MainMenuAnimationScript, img4, "img4"),
+    FIELD("MainMenu", BGScript, Bg, "BG"),
+    FIELD("MainMenu", MenuFocus, highlight, "highlight"),
 
     FIELD("LevelSelection", LevelSelectionScript, plzwait, "plzwait"),
     FIELD("LevelSelection", LevelSelectionScript, Loading, "Loading"),
@@ -249,45 +284,13 @@ const Named kNames[] = {
     FIELD("BusSelection", BusSelectionScriptNew, Bus4, "Bus4"),
     ELEMENT("BusSelection", BusSelectionScriptNew, Exitanim, 0, "Exitanim:0"),
     ELEMENT("BusSelection", BusSelectionScriptNew, Cashanim, 1, "Cashanim:1"),
+    FIELD("BusSelection", BusSelectionScriptNew, cmra1, "cmra1"),
+    FIELD("BusSelection", BusSelectionScriptNew, cmra5, "cmra5"),
+    FIELD("BusSelection", BusSelectionScriptNew, Bus2, "Bus2"),
 
     FIELD("Garage", VehicleSelection, target1, "target1"),
     FIELD("Garage", VehicleSelection, window1, "window1"),
     FIELD("Garage", VehicleSelection, window2, "window2"),
-    FIELD("Level1", GameplayScript, truck, "Truck1"),
-    FIELD("Level1", ParkingPositionScript, bus5FinalPosition, "bus5FinalPosition"),
-    // The fade image is the controller's own.
-    FIELD("Level1", ChkpointScriptPointer, BlackImage, "blackImage"),
-    FIELD("Level1", ChkPointScript, chkp, "chkp"),
-    FIELD("Level1", LeftIndicator, leftIndicator, "leftIndicator"),
-    FIELD("Level1", DrivingKeys, startEngine, "startEngin"),
-    FIELD("Level1", PassengerEndPosition, cha, "cha"),
-    FIELD("Level1", RouteGuide, board, "board"),
-    FIELD("Level1", RouteGuide, arrow, "arrow"),
-    FIELD("Level1", RouteGuide, distance, "distance"),
-    // Each bus's doors are an element of the stops' array; the hiss is the sound's own field.
-    FIELD("Level1", BusModelsDoorSound, doors, "busanim:0"),
-    FIELD("Level1", BusModelsDoorSound, hiss, "hiss"),
-    FIELD("Level4", LevelCrossing, train, "train"),
-    FIELD("Level4", LevelCrossing, barrier, "barrier"),
-    FIELD("Level4", LevelCrossing, lamps, "lamps"),
-    FIELD("Level4", LevelCrossing, guard, "guard"),
-    FIELD("FreeMode", JunctionSignals, warning, "warning"),
-    FIELD("DestructionLevels", HurdleAnim, Explo, "Explo"),
-    FIELD("DestructionLevels", CatchBlast, flash, "Explo"),
-    FIELD("DestructionLevels", kineticScript, controllert, "controllert"),
-    FIELD("DestructionLevels", OffTheRoad, shell, "shell"),
-    FIELD("DestructionLevels", ContinueRestore, failVolume, "failVolume"),
-    FIELD("BalloonMode 2", FirstPersonLook, body, "Istpersonplayer"),
-    FIELD("BalloonMode 2", FirstPersonLook, head, "Main Camera"),
-    FIELD("BalloonMode 2", HandColliderScript, handPNG, "handPNG"),
-    FIELD("BalloonMode 2", CharcatersHandlerScript, businessmancharacter, "businessmancharacter"),
-    FIELD("BalloonMode 2", LevelLauncher, Launcher, "Launcher"),
-    FIELD("BalloonMode 2", LevelLauncher, Gun, "fire"),
-    FIELD("MainMenu", BGScript, Bg, "BG"),
-    FIELD("MainMenu", MenuFocus, highlight, "highlight"),
-    FIELD("BusSelection", BusSelectionScriptNew, cmra1, "cmra1"),
-    FIELD("BusSelection", BusSelectionScriptNew, cmra5, "cmra5"),
-    FIELD("BusSelection", BusSelectionScriptNew, Bus2, "Bus2"),
 };
 
 class ObjectNamesTest : public CareerFixture {};

@@ -158,7 +158,8 @@ BuiltLevel BuildLevel(int n, const LevelPlan& plan, GameObject* levels,
   auto& blast = out.level->AddComponent<CatchBlast>();
   blast.hurdle = out.hurdle;
   blast.flash = flash;
-  blast.bang = &roadblock->AddComponent<bl::AudioSource>(art::clips::kCrash, false, false);
+  blast.bang = &GameObject::Create("bang", roadblock)
+                    ->AddComponent<bl::AudioSource>(art::clips::kCrash, false, false);
   auto& restore = out.level->AddComponent<ContinueRestore>();
   restore.controller = &controller;
   restore.failVolume = out.failVolume;
