@@ -48,7 +48,7 @@ if [ "${1:-}" = --all ]; then
 else
   cd "$dir/tests"
   suites=("test_core" "test_store" "test_gameplay" "test_physics"
-          "test_e2e --gtest_filter=CareerScripts.*:EveryLevelFile/AutopilotRun.*Level1*:MovedAssets.*:AppLifecycle*:SafeArea*")
+          "test_e2e --gtest_filter=CareerScripts.*:EveryLevelFile/AutopilotRun.*/Level1Bus*:MovedAssets.*:AppLifecycle*:SafeArea*")
   for s in "${suites[@]}"; do
     read -r -a cmd <<<"$s"
     echo "== arm64 ${cmd[*]}"
