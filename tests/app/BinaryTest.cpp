@@ -77,12 +77,13 @@ TEST_F(Binary, ATerminatedScriptStopsAndSaysWhere) {
   // The signal goes once the game says it has passed line 2 (a sanitizer build on a busy machine
   // can take seconds to get there); a game that ignores it is killed 20 s later.
   const std::string out = (dir / "terminated.txt").string();
-  const std::string cmd = "('" + std::string(BUSLINE_BINARY) + "' " + Headless() + " --script '" +
-                          Script("frames 1\nstore get UserCash int\nframes 100000000\n") + "' >'" +
-                          out + "' 2>&1 & pid=$!; i=0; until grep -q 'UserCash = ' '" + out +
-                          "' || [ $i -ge 1200 ]; do sleep 0.05; i=$((i+1)); done; kill -TERM $pid; "
-                          "(sleep 20; kill -KILL $pid 2>/dev/null) & killer=$!; wait $pid; st=$?; "
-                          "kill $killer 2>/dev/null; exit $st)";
+  const std::string cmd =
+      "('" + std::string(BUSLINE_BINARY) + "' " + Headless() + " --script '" +
+      Script("frames 1\nstore get UserCash int\nframes 100000000\n") + "' >'" + out +
+      "' 2>&1 & pid=$!; i=0; until grep -q 'UserCash = ' '" + out +
+      "' || [ $i -ge 1200 ]; do sleep 0.05; i=$((i+1)); done; kill -TERM $pid; "
+      "(sleep 20; kill -KILL $pid) >/dev/null 2>&1 & killer=$!; wait $pid; st=$?; "
+      "kill $killer 2>/dev/null; exit $st)";
   const auto start = std::chrono::steady_clock::now();
   const int st = std::system(cmd.c_str());
   const auto took = std::chrono::steady_clock::now() - start;
