@@ -129,6 +129,7 @@ struct FrameStats {
   int meshInstances = 0;  // drawn in colour passes, after culling
   int shadowInstances = 0;
   int culled = 0;
+  int draws2d = 0;  // of drawCalls, the 2D layer's
   int quads2d = 0;
   int glyphs = 0;
   int views = 0;

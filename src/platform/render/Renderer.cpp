@@ -632,7 +632,8 @@ void Renderer::EndFrame() {
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  s.building.drawCalls += s.batch.Flush(s.width, s.height);
+  s.building.draws2d = s.batch.Flush(s.width, s.height);
+  s.building.drawCalls += s.building.draws2d;
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   s.last = s.building;

@@ -29,10 +29,11 @@ void TextureTable::Init() {
   // Left undefined: what is never written is never sampled (sprites carry their own border,
   // font atlases their own padding).
   atlas_ = MakeTexture(kAtlasWidth, kAtlasHeight, nullptr, true);
+  top_ = bottom_ = {{0, 0, kAtlasWidth}};
   // A 4x4 white block sampled at its centre: linear filtering never reaches its neighbours.
   const std::vector<uint8_t> white(4 * 4 * 4, 255);
   glm::ivec2 at(0);
-  Reserve(4, 4, at);
+  Reserve(4, 4, Kind::kSprite, at);
   glBindTexture(GL_TEXTURE_2D, atlas_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, 4, 4, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
@@ -54,22 +55,69 @@ void TextureTable::Release() {
   sprites_.clear();
   atlases_.clear();
   atlas_ = 0;
-  shelf_ = {0, 0};
-  shelfHeight_ = 0;
+  top_.clear();
+  bottom_.clear();
   white_ = {};
 }
 
-bool TextureTable::Reserve(int w, int h, glm::ivec2& at) {
-  constexpr int kGap = 2;  // keeps linear filtering of one picture off its neighbours
-  if (w + kGap > kAtlasWidth || h + kGap > kAtlasHeight) return false;
-  if (shelf_.x + w + kGap > kAtlasWidth) {
-    shelf_ = {0, shelf_.y + shelfHeight_};
-    shelfHeight_ = 0;
+namespace {
+
+// The highest span of a skyline over the columns [x0, x1).
+int HighestOver(const std::vector<TextureTable::Span>& line, int x0, int x1) {
+  int y = 0;
+  for (const auto& s : line)
+    if (s.x < x1 && s.x + s.w > x0) y = std::max(y, s.y);
+  return y;
+}
+
+}  // namespace
+
+bool TextureTable::Reserve(int w, int h, Kind kind, glm::ivec2& at) {
+  // Skyline packing, lowest top first. Pictures arrive one at a time in the order the game
+  // first draws them, so font atlases grow down from the top edge and sprites up from the
+  // bottom: the sprites that come between fonts do not break up the fonts' columns.
+  if (w <= 0 || h <= 0 || w > kAtlasWidth || h > kAtlasHeight) return false;
+  // A sprite keeps a gap from its neighbours so that linear filtering stays off them; a font
+  // atlas's last column and row are its glyphs' padding, and it needs none.
+  const int gap = kind == Kind::kSprite ? 2 : 0;
+  std::vector<Span>& own = kind == Kind::kSprite ? bottom_ : top_;
+  const std::vector<Span>& other = kind == Kind::kSprite ? top_ : bottom_;
+  int best = -1, bestTop = kAtlasHeight + gap + 1, bestY = 0;
+  for (size_t i = 0; i < own.size(); ++i) {
+    const int x = own[i].x;
+    if (x + w > kAtlasWidth) break;
+    // The gap may hang over the atlas's edge; within it, it must be as free as the picture.
+    const int right = std::min(x + w + gap, kAtlasWidth);
+    const int y = HighestOver(own, x, right);
+    if (y + h > kAtlasHeight - HighestOver(other, x, right) || y + h + gap >= bestTop) continue;
+    best = static_cast<int>(i);
+    bestTop = y + h + gap;
+    bestY = y;
   }
-  if (shelf_.y + h + kGap > kAtlasHeight) return false;
-  at = shelf_;
-  shelf_.x += w + kGap;
-  shelfHeight_ = std::max(shelfHeight_, h + kGap);
+  if (best < 0) return false;
+  const int x = own[static_cast<size_t>(best)].x;
+  const int right = std::min(x + w + gap, kAtlasWidth);
+  at = {x, kind == Kind::kSprite ? kAtlasHeight - bestY - h : bestY};
+  // The spans under [x, right) give way to one at the picture's top (and its gap).
+  std::vector<Span>& next = skylineScratch_;
+  next.clear();
+  for (const Span& s : own) {
+    const int end = s.x + s.w;
+    if (end <= x || s.x >= right) {
+      next.push_back(s);
+      continue;
+    }
+    if (s.x < x) next.push_back({s.x, s.y, x - s.x});
+    if (s.x <= x) next.push_back({x, bestTop, right - x});
+    if (end > right) next.push_back({right, s.y, end - right});
+  }
+  own.clear();
+  for (const Span& s : next) {
+    if (!own.empty() && own.back().y == s.y)
+      own.back().w += s.w;
+    else
+      own.push_back(s);
+  }
   return true;
 }
 
@@ -173,7 +221,7 @@ TextureId TextureTable::ForSprite(uint64_t spriteId, uint64_t revision, int w, i
   TextureId id = kNoTexture;
   glm::ivec2 at(0);
   if (w > 0 && h > 0 && rgba && w <= kMaxAtlasSprite && h <= kMaxAtlasSprite &&
-      Reserve(w + 2, h + 2, at)) {
+      Reserve(w + 2, h + 2, Kind::kSprite, at)) {
     Upload(at, w, h, rgba);
     id = Register(atlas_, AtlasUv(at + glm::ivec2(1), w, h));
   } else {
@@ -189,7 +237,10 @@ TexturePlace TextureTable::ForAtlas(const FontAtlas& atlas) {
   TexturePlace place;
   glm::ivec2 at(0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (Reserve(atlas.width, atlas.height, at)) {
+  // The largest fonts (big titles) would crowd out the HUD's many smaller ones.
+  const bool shared = static_cast<long>(atlas.width) * atlas.height <=
+                      static_cast<long>(kAtlasWidth) * kAtlasHeight / kMaxFontShare;
+  if (shared && Reserve(atlas.width, atlas.height, Kind::kFont, at)) {
     expand_.resize(atlas.pixels.size() * 4);
     for (size_t i = 0; i < atlas.pixels.size(); ++i) {
       expand_[4 * i] = expand_[4 * i + 1] = expand_[4 * i + 2] = 255;

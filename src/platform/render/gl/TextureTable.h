@@ -26,8 +26,15 @@ struct TexturePlace {
 // atlas alone is swizzled to read the same way).
 class TextureTable {
  public:
+  // A skyline of the UI atlas, left to right: the columns x to x + w are taken to y rows from
+  // its edge.
+  struct Span {
+    int x, y, w;
+  };
   static constexpr int kAtlasWidth = 2048, kAtlasHeight = 1536;
   static constexpr int kMaxAtlasSprite = 256;
+  // A font atlas of more than this share of the UI atlas keeps a texture of its own.
+  static constexpr int kMaxFontShare = 4;
 
   void Init();
   void Release();
@@ -51,8 +58,9 @@ class TextureTable {
     TextureId id;
     uint64_t revision;
   };
-  // Room of w x h in the UI atlas (shelves, left to right and top to bottom); false if full.
-  bool Reserve(int w, int h, glm::ivec2& at);
+  enum class Kind { kSprite, kFont };
+  // Room of w x h in the UI atlas; false if full.
+  bool Reserve(int w, int h, Kind kind, glm::ivec2& at);
   glm::vec4 AtlasUv(glm::ivec2 at, int w, int h) const;
   // Writes a sprite into the atlas with its border at `at` (the picture one texel in).
   void Upload(glm::ivec2 at, int w, int h, const uint8_t* rgba);
@@ -64,8 +72,9 @@ class TextureTable {
   std::unordered_map<uint64_t, SpriteEntry> sprites_;
   std::unordered_map<uint64_t, TexturePlace> atlases_;
   GLuint atlas_ = 0;
-  glm::ivec2 shelf_{0, 0};  // where the next picture goes on the current shelf
-  int shelfHeight_ = 0;
+  std::vector<Span> top_;     // font atlases, rows taken from the top edge
+  std::vector<Span> bottom_;  // sprites and the white block, rows taken from the bottom edge
+  std::vector<Span> skylineScratch_;
   TexturePlace white_;
   std::vector<uint8_t> expand_;  // a picture on its way into the UI atlas
 };
