@@ -46,11 +46,12 @@ class Level {
     static Level level;
     return level;
   }
-  // False and a reason when the level cannot be reached.
-  bool At(float seconds, std::string& why, int level = 1) {
+  // False and a reason when the level cannot be reached. A fresh load draws the objective
+  // dialog's frame first, as the game does, so the UI atlas fills in the game's order.
+  bool At(float seconds, std::string& why, bench::FrameGl& gl, int w, int h, int level = 1) {
     if (!loaded_ || seconds < clock_ || level != level_) {
       level_ = level;
-      if (!Load(why)) return false;
+      if (!Load(why, gl, w, h)) return false;
     }
     for (; clock_ + 0.5f * kDt < seconds; clock_ += kDt) {
       Engine::Frame(kDt);
@@ -68,7 +69,7 @@ class Level {
     art::SpriteFactory::RegisterAll();
     scenes::MakeGameContent().registerAll();
   }
-  bool Load(std::string& why) {
+  bool Load(std::string& why, bench::FrameGl& gl, int w, int h) {
     SceneManager::Unload();
     RunState::Reset();
     loaded_ = false;
@@ -82,6 +83,11 @@ class Level {
     static const int unloadAtExit = std::atexit([] { SceneManager::Unload(); });
     (void)unloadAtExit;
     Engine::Frame(kDt);
+    gl.device->SetSize(w, h);
+    ui::Canvas::SetScreenSize(w, h);
+    gl.device->BeginFrame();
+    app::DrawFrame(*gl.renderer, w, h);
+    gl.device->Present();
     GameObject* ok = GameObject::FindPath("ObjectiveDialog/OkButtonClicked");
     if (!ok) {
       why = scene + " has no ObjectiveDialog/OkButtonClicked";
@@ -104,7 +110,7 @@ void FrameRatio(benchmark::State& state, int level) {
   if (!gl) return;
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   std::string why;
-  if (!Level::Get().At(static_cast<float>(state.range(2)), why, level)) {
+  if (!Level::Get().At(static_cast<float>(state.range(2)), why, *gl, w, h, level)) {
     state.SkipWithError(why.c_str());
     return;
   }
@@ -139,7 +145,7 @@ void BM_CareerFrameParts(benchmark::State& state) {
   bench::FrameGl& gl = *ready;
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   std::string why;
-  if (!Level::Get().At(static_cast<float>(state.range(2)), why)) {
+  if (!Level::Get().At(static_cast<float>(state.range(2)), why, gl, w, h)) {
     state.SkipWithError(why.c_str());
     return;
   }
