@@ -11,9 +11,7 @@
 
 #include "CareerFixture.h"
 #include "common/CountingNew.h"
-#include "platform/app/FrameDrawer.h"
-#include "platform/render/GraphicsDevice.h"
-#include "platform/render/Renderer.h"
+#include "e2e/DrawnGame.h"
 
 namespace {
 // Counted on the thread that runs the frames only; the GL driver's own allocations (llvmpipe
@@ -133,23 +131,12 @@ TEST_F(Level1Allocations, DrawnFramesAllocateNothing) {
 #if !defined(BL_COUNT_ALLOCATIONS)
   GTEST_SKIP() << "the address sanitizer replaces operator new in this build";
 #endif
-  bl::gfx::DeviceOptions o;
-  o.offscreen = true;
-  o.vsync = false;
-  std::string error;
-  auto device = bl::gfx::GraphicsDevice::Create(o, &error);
-  if (!device) GTEST_SKIP() << "no GL context can be made here: " << error;
-  auto renderer = bl::gfx::Renderer::Create(
-      {std::string(BUSLINE_ASSET_DIR) + "/fonts/DejaVuSans.ttf", 1024}, &error);
-  ASSERT_NE(renderer, nullptr) << error;
-  constexpr int kW = 640, kH = 360;
-  device->SetSize(kW, kH);
-  bl::ui::Canvas::SetScreenSize(kW, kH);
-  auto draw = [&] {
-    device->BeginFrame();
-    bl::app::DrawFrame(*renderer, kW, kH);
-    device->Present();
-  };
+  DrawnGame view;
+  if (!view.Open(640, 360)) {
+    if (!view.device) GTEST_SKIP() << "no GL context can be made here: " << view.error;
+    FAIL() << view.error;
+  }
+  auto draw = [&] { view.Draw(); };
   DriveIntoTheLevel();
   for (int i = 0; i < 60; ++i) {  // warm: uploads, atlases, buffers grown to the level's size
     Step(1);
@@ -158,8 +145,8 @@ TEST_F(Level1Allocations, DrawnFramesAllocateNothing) {
   const glm::vec3 from = Bus().transform().position();
   EXPECT_EQ(CountFrames(300, draw), 0) << "heap allocations in 300 steady drawn frames";
   EXPECT_GT(glm::distance(from, Bus().transform().position()), 20.0f) << "the bus drove on";
-  EXPECT_GT(renderer->stats().meshInstances, 50) << "the frame did draw the level";
-  EXPECT_GT(renderer->stats().glyphs, 10) << "and its HUD";
+  EXPECT_GT(view.renderer->stats().meshInstances, 50) << "the frame did draw the level";
+  EXPECT_GT(view.renderer->stats().glyphs, 10) << "and its HUD";
 }
 
 }  // namespace

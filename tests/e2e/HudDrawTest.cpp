@@ -4,9 +4,7 @@
 #include <string>
 
 #include "e2e/CareerFixture.h"
-#include "platform/app/FrameDrawer.h"
-#include "platform/render/GraphicsDevice.h"
-#include "platform/render/Renderer.h"
+#include "e2e/DrawnGame.h"
 #include "platform/ui/Canvas.h"
 
 namespace e2e {
@@ -24,24 +22,15 @@ class HudDrawTest : public CareerFixture {
 // its fonts first, and the HUD's own must still find room beside them. The boards that come and
 // go during the drive are shown too.
 TEST_F(HudDrawTest, Level1sDrivingHudIsOneDrawAfterTheObjectiveDialog) {
-  bl::gfx::DeviceOptions o;
-  o.offscreen = true;
-  o.vsync = false;
-  std::string error;
-  auto device = bl::gfx::GraphicsDevice::Create(o, &error);
-  if (!device) GTEST_SKIP() << "no GL context can be made here: " << error;
-  auto renderer = bl::gfx::Renderer::Create(
-      {std::string(BUSLINE_ASSET_DIR) + "/fonts/DejaVuSans.ttf", 1024}, &error);
-  ASSERT_NE(renderer, nullptr) << error;
-  constexpr int kW = 1280, kH = 720;
-  device->SetSize(kW, kH);
-  bl::ui::Canvas::SetScreenSize(kW, kH);
+  DrawnGame view;
+  if (!view.Open(1280, 720)) {
+    if (!view.device) GTEST_SKIP() << "no GL context can be made here: " << view.error;
+    FAIL() << view.error;
+  }
   auto frames = [&](int n) {
     for (int i = 0; i < n; ++i) {
       Step(1);
-      device->BeginFrame();
-      bl::app::DrawFrame(*renderer, kW, kH);
-      device->Present();
+      view.Draw();
     }
   };
   LoadLevel1();
@@ -53,9 +42,9 @@ TEST_F(HudDrawTest, Level1sDrivingHudIsOneDrawAfterTheObjectiveDialog) {
   Obj("HUD/cha").SetActive(true);
   Obj("HUD/board").SetActive(true);
   frames(30);
-  EXPECT_GT(renderer->stats().glyphs, 10) << "the HUD's text was drawn";
-  EXPECT_GT(renderer->stats().quads2d, 20) << "and its pictures";
-  EXPECT_EQ(renderer->stats().draws2d, 1) << "draws of the 2D layer";
+  EXPECT_GT(view.renderer->stats().glyphs, 10) << "the HUD's text was drawn";
+  EXPECT_GT(view.renderer->stats().quads2d, 20) << "and its pictures";
+  EXPECT_EQ(view.renderer->stats().draws2d, 1) << "draws of the 2D layer";
 }
 
 }  // namespace
