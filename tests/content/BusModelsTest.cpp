@@ -31,7 +31,7 @@ TEST_F(BusModels, TheFourBusesDifferInLengthColourAndWhereTheDoorIs) {
   LoadLevel1();
   std::set<float> lengths, doors;
   std::set<std::string> paints;
-  for (int n = 1; n <= bus::BusModelSpec::kCount; ++n) {
+  for (int n = 1; n <= bus::BusModelData::kCount; ++n) {
     GameObject& bus = Truck(n);
     EXPECT_EQ(bus.tag(), "Bus 1") << n;
     GameObject& player = Obj("Truck" + std::to_string(n) + "/PlayerCollider");
@@ -60,7 +60,7 @@ TEST_P(ChosenBus, IsTheOneShownDrivenAndFollowed) {
   bl::SettingsStore::SetInt(keys::SelectedBus, chosen);
   LoadLevel1();
   Step(2);
-  for (int n = 1; n <= bus::BusModelSpec::kCount; ++n)
+  for (int n = 1; n <= bus::BusModelData::kCount; ++n)
     EXPECT_EQ(Truck(n).activeSelf(), n == chosen) << "bus " << n;
   const std::string t = "Truck" + std::to_string(chosen);
   auto* rig = Obj("Main Camera").GetComponent<CameraDefault>();
@@ -71,7 +71,7 @@ TEST_P(ChosenBus, IsTheOneShownDrivenAndFollowed) {
   // Every bus stands at the level's start, on its wheels.
   EXPECT_NEAR(Truck(chosen).transform().position().z, 8.0f, 0.05f);
   Seconds(2.0f);
-  EXPECT_NEAR(Truck(chosen).transform().position().y, bus::BusModelSpec::kRestHeight, 0.05f);
+  EXPECT_NEAR(Truck(chosen).transform().position().y, bus::BusModelData::kRestHeight, 0.05f);
   EXPECT_NEAR(Truck(chosen).transform().up().y, 1.0f, 1e-3f);
 }
 

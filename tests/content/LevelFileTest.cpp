@@ -413,8 +413,8 @@ TEST(LevelFile, ARoundaboutCirclesItsRingAndLeavesAtItsExit) {
 TEST(LevelFile, PassengerWalksEndInsideTheirVolumes) {
   const levelfile::ReadResult r = levelfile::ReadLevelFile(kFixtures + "minimal.json");
   ASSERT_TRUE(r) << r.error;
-  for (int m = 1; m <= bus::BusModelSpec::kCount; ++m) {
-    const bus::BusModelSpec& bus = bus::BusModel(m);
+  for (int m = 1; m <= bus::BusModelData::kCount; ++m) {
+    const bus::BusModelData& bus = bus::BusModel(m);
     for (int i = 0; i < 3; ++i) {
       const auto on = levelfile::BoardingPath(*r.level->stop, i, bus);
       const auto off = levelfile::AlightingPath(*r.level->finalStop, i, bus);

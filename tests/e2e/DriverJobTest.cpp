@@ -125,7 +125,7 @@ TEST_F(DriverJob, PassengersWalkToTheDoorOfABusParkedOffItsSpot) {
     const glm::vec3 off{0.5f, 0.0f, 1.5f};
     PlaceBus(bay.TransformPoint(off), bay.rotation());
     ASSERT_GT(RunUntil([&] { return Bay().parked(); }, 5.0f), 0.0f);
-    const bus::BusModelSpec& model = bus::BusModel(1);
+    const bus::BusModelData& model = bus::BusModel(1);
     const glm::vec2 door = model.BoardingDoor();
     const glm::vec3 doorAt = Bus().transform().TransformPoint({door.x, 0.0f, door.y});
     const glm::vec3 spotDoor = bay.TransformPoint({door.x, 0.0f, door.y});
@@ -142,7 +142,7 @@ TEST_F(DriverJob, PassengersWalkToTheDoorOfABusParkedOffItsSpot) {
             if (!p.activeSelf()) continue;
             last[static_cast<size_t>(i)] = p.transform().position();
             const glm::vec3 in = Bus().transform().InverseTransformPoint(p.transform().position());
-            const bool inside = std::abs(in.x) < bus::BusModelSpec::kHalfWidth - 0.05f &&
+            const bool inside = std::abs(in.x) < bus::BusModelData::kHalfWidth - 0.05f &&
                                 std::abs(in.z) < model.length * 0.5f;
             const bool atDoor = glm::length(glm::vec2(in.x - door.x, in.z - door.y)) < 0.6f;
             EXPECT_FALSE(inside && !atDoor) << "passenger " << i << " walked into the bus's side";
@@ -170,7 +170,7 @@ TEST_F(DriverJob, RidersGetOffByTheDoorOfABusParkedOffItsSpot) {
   const bl::Transform& bay = finalStop.transform();
   PlaceBus(bay.TransformPoint({0.3f, 0.0f, 1.5f}), bay.rotation());
   ASSERT_GT(RunUntil([&] { return stop->parked(); }, 5.0f), 0.0f);
-  const bus::BusModelSpec& model = bus::BusModel(1);
+  const bus::BusModelData& model = bus::BusModel(1);
   const glm::vec2 door = model.BoardingDoor();
   const bl::Transform& bus = Bus().transform();
   ASSERT_GT(std::abs(bay.InverseTransformPoint(bus.position()).z), 1.0f)
@@ -193,8 +193,8 @@ TEST_F(DriverJob, RidersGetOffByTheDoorOfABusParkedOffItsSpot) {
                     bl::Transform& p = *riders.GetChild(i);
                     if (!p.gameObject().activeSelf()) continue;
                     const glm::vec3 in = bus.InverseTransformPoint(p.position());
-                    if (std::abs(was[i].x) < bus::BusModelSpec::kHalfWidth &&
-                        std::abs(in.x) >= bus::BusModelSpec::kHalfWidth) {
+                    if (std::abs(was[i].x) < bus::BusModelData::kHalfWidth &&
+                        std::abs(in.x) >= bus::BusModelData::kHalfWidth) {
                       out[i] = true;
                       EXPECT_NEAR(in.z, door.y, model.doorWidth * 0.5f)
                           << "rider " << i << " stepped out through the bus's side";

@@ -42,7 +42,7 @@ TEST_P(HillClimb, EveryBusDrivesOverTheSteepestHill) {
   // The respawn point halfway up puts the bus back on its wheels: up the road, pitched to it.
   const bl::Transform& respawn = Obj("RespawnCheckpoint").transform();
   EXPECT_NEAR(respawn.forward().y, 0.1f / std::sqrt(1.01f), 1e-3f);
-  EXPECT_NEAR(respawn.position().y, 10.0f + bus::BusModelSpec::kRestHeight, 0.05f);
+  EXPECT_NEAR(respawn.position().y, 10.0f + bus::BusModelData::kRestHeight, 0.05f);
   Autopilot(true);
   const bl::GameObject& bus = Obj("Vehicles/Truck" + std::to_string(GetParam()));
   const auto* body = bus.GetComponent<bl::Rigidbody>();

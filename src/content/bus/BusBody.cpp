@@ -22,15 +22,15 @@ const glm::vec4 kTailLamp{0.85f, 0.08f, 0.06f, 1.0f};
 const glm::vec4 kSign{1.0f, 0.62f, 0.08f, 1.0f};
 
 // Heights in the bus's frame: the body's underside, the window band, the roof.
-constexpr float kBottom = -BusModelSpec::kFloorDrop;
+constexpr float kBottom = -BusModelData::kFloorDrop;
 constexpr float kWaist = 0.95f;
 constexpr float kEaves = 2.05f;
-constexpr float kTop = kBottom + BusModelSpec::kHeight;
+constexpr float kTop = kBottom + BusModelData::kHeight;
 
 }  // namespace
 
-void AddBusBody(GameObject* bus, const BusModelSpec& m) {
-  const float w = 2.0f * BusModelSpec::kHalfWidth, l = m.length, half = l * 0.5f;
+void AddBusBody(GameObject* bus, const BusModelData& m) {
+  const float w = 2.0f * BusModelData::kHalfWidth, l = m.length, half = l * 0.5f;
   world_build::Shape("Body", bus, BuiltinMesh::Box, {0, (kBottom + kWaist) * 0.5f, 0},
                      {w, kWaist - kBottom, l}, m.body);
   world_build::Shape("Windows", bus, BuiltinMesh::Box, {0, (kWaist + kEaves) * 0.5f, -0.2f},
@@ -68,16 +68,16 @@ void AddBusBody(GameObject* bus, const BusModelSpec& m) {
 }
 
 GameObject* BuildShowroomBus(int number, GameObject* parent) {
-  const BusModelSpec& m = BusModel(number);
+  const BusModelData& m = BusModel(number);
   const bl::VehicleTuning t = m.Tuning();
   GameObject* bus = world_build::Point("Bus" + std::to_string(m.number), parent,
-                                       {0.0f, BusModelSpec::kRestHeight, 0.0f});
+                                       {0.0f, BusModelData::kRestHeight, 0.0f});
   AddBusBody(bus, m);
   const float d = 2.0f * t.wheelRadius;
   for (size_t i = 0; i < t.wheels.size(); ++i) {
     const glm::vec3 c = t.wheels[i].connection;
     GameObject* wheel = world_build::Point("Wheel:" + std::to_string(i), bus,
-                                           {c.x, t.wheelRadius - BusModelSpec::kRestHeight, c.z});
+                                           {c.x, t.wheelRadius - BusModelData::kRestHeight, c.z});
     world_build::Shape("Tyre", wheel, BuiltinMesh::Cylinder, {0, 0, 0}, {d, 0.34f, d}, kTyre,
                        {0, 0, 90});
     world_build::Shape("Hub", wheel, BuiltinMesh::Box, {0, 0, 0}, {0.36f, d * 0.45f, d * 0.15f},

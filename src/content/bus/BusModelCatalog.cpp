@@ -6,10 +6,10 @@ namespace bus {
 
 namespace {
 
-BusModelSpec Make(int number, std::string name, float length, float mass, int wheels,
+BusModelData Make(int number, std::string name, float length, float mass, int wheels,
                   float frontAxle, float rearAxle, glm::vec4 body, glm::vec4 stripe, float doorZ,
                   float secondDoorZ) {
-  BusModelSpec s;
+  BusModelData s;
   s.number = number;
   s.name = std::move(name);
   s.length = length;
@@ -25,8 +25,8 @@ BusModelSpec Make(int number, std::string name, float length, float mass, int wh
   return s;
 }
 
-const std::array<BusModelSpec, BusModelSpec::kCount>& Models() {
-  static const std::array<BusModelSpec, BusModelSpec::kCount> models = {
+const std::array<BusModelData, BusModelData::kCount>& Models() {
+  static const std::array<BusModelData, BusModelData::kCount> models = {
       // The town bus everyone starts with: front door ahead of the front wheels.
       Make(1, "City", 12.0f, 12000.0f, 4, 3.5f, -2.5f, {0.97f, 0.72f, 0.10f, 1.0f},
            {0.15f, 0.17f, 0.22f, 1.0f}, 4.9f, -1.0f),
@@ -45,13 +45,13 @@ const std::array<BusModelSpec, BusModelSpec::kCount>& Models() {
 
 }  // namespace
 
-const BusModelSpec& BusModel(int number) {
+const BusModelData& BusModel(int number) {
   const auto& m = Models();
-  if (number < 1 || number > BusModelSpec::kCount) return m[0];
+  if (number < 1 || number > BusModelData::kCount) return m[0];
   return m[static_cast<size_t>(number - 1)];
 }
 
-bl::VehicleTuning BusModelSpec::Tuning() const {
+bl::VehicleTuning BusModelData::Tuning() const {
   bl::VehicleTuning t = bl::VehicleTuning::Bus(wheels);
   t.mass = mass;
   t.chassisHalfExtents = {kHalfWidth, kHeight * 0.5f, length * 0.5f};

@@ -9,7 +9,7 @@ namespace bus {
 // The four buses of the showroom ("SelectedBus" 1 to 4): their size, look and doors. A bus's
 // own frame has its origin on the chassis floor line, 1.15 m above the road when the bus
 // stands on its wheels; +x right, +z forward.
-struct BusModelSpec {
+struct BusModelData {
   int number = 1;
   std::string name;
   float length = 12.0f;
@@ -41,6 +41,6 @@ struct BusModelSpec {
 };
 
 // Model n (1..4); any other number gives model 1, whose layout also serves a fifth stop.
-const BusModelSpec& BusModel(int number);
+const BusModelData& BusModel(int number);
 
 }  // namespace bus

@@ -30,7 +30,7 @@ const glm::vec4 kTyre{0.08f, 0.08f, 0.09f, 1.0f};
 const glm::vec4 kHub{0.72f, 0.72f, 0.74f, 1.0f};
 
 // Heights in the bus's frame: the body's underside, the window band.
-constexpr float kBottom = -BusModelSpec::kFloorDrop;
+constexpr float kBottom = -BusModelData::kFloorDrop;
 constexpr float kEaves = 2.05f;
 constexpr float kOpenTime = 0.6f;  // seconds the doors take
 
@@ -51,7 +51,7 @@ void AddDoor(GameObject* doors, bl::Animator& anim, float z, float width) {
   const float h = kEaves - kBottom - 0.35f;
   const float y = kBottom + 0.25f + h * 0.5f;
   world_build::Shape("Opening", doors->parentObject(), BuiltinMesh::Box,
-                     {BusModelSpec::kHalfWidth, y, z}, {0.03f, h, width + 0.1f}, kDark);
+                     {BusModelData::kHalfWidth, y, z}, {0.03f, h, width + 0.1f}, kDark);
   for (float side : {-1.0f, 1.0f}) {
     const glm::vec3 shut{0.03f, y, z + side * width * 0.25f};
     GameObject* leaf = world_build::Shape("Leaf", doors, BuiltinMesh::Box, shut,
@@ -69,9 +69,9 @@ void AddDoor(GameObject* doors, bl::Animator& anim, float z, float width) {
   }
 }
 
-GameObject* AddDoors(GameObject* bus, const BusModelSpec& m) {
+GameObject* AddDoors(GameObject* bus, const BusModelData& m) {
   GameObject* doors = world_build::Point("busanim:" + std::to_string(m.number - 1), bus,
-                                         {BusModelSpec::kHalfWidth, 0.0f, 0.0f});
+                                         {BusModelData::kHalfWidth, 0.0f, 0.0f});
   auto& anim = doors->AddComponent<bl::Animator>();
   for (const char* name : {"Closed", "Open"}) {
     bl::Animator::State s;
@@ -95,12 +95,12 @@ GameObject* AddDoors(GameObject* bus, const BusModelSpec& m) {
 }  // namespace
 
 BusModelObjects BuildBusModel(int number, GameObject* vehicles) {
-  const BusModelSpec& m = BusModel(number);
+  const BusModelData& m = BusModel(number);
   const bl::VehicleTuning t = m.Tuning();
   GameObject* bus = GameObject::Create("Truck" + std::to_string(m.number), vehicles);
   // The checkpoints and finishes count the bus by its body's tag.
   bus->setTag("Bus 1");
-  bus->transform().setLocalPosition({0.0f, BusModelSpec::kRestHeight, 0.0f});
+  bus->transform().setLocalPosition({0.0f, BusModelData::kRestHeight, 0.0f});
   bl::WheeledVehicle::AddChassis(*bus, t);
   auto& physics = bus->AddComponent<bl::BusVehicle>(t);
   // The stops and the crash and fail volumes look for the player's own collider.

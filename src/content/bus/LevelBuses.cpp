@@ -53,10 +53,10 @@ void SetUpCamera() {
 bool BuildLevelBuses(level_ui::LevelUi& ui) {
   const int selected = bl::SettingsStore::GetInt(keys::SelectedBus, keys::SelectedBusDefault);
   GameObject* vehicles = GameObject::Create("Vehicles");
-  std::array<BusModelObjects, BusModelSpec::kCount> buses;
+  std::array<BusModelObjects, BusModelData::kCount> buses;
   auto& chooser = GameObject::Create("VehicleController")->AddComponent<VehicleControllerNew1>();
   GameObject** trucks[] = {&chooser.Truck1, &chooser.Truck2, &chooser.Truck3, &chooser.Truck4};
-  for (int n = 1; n <= BusModelSpec::kCount; ++n) {
+  for (int n = 1; n <= BusModelData::kCount; ++n) {
     BusModelObjects& b = buses[static_cast<size_t>(n - 1)];
     b = BuildBusModel(n, vehicles);
     *trucks[n - 1] = b.equipped.bus;
@@ -71,7 +71,7 @@ bool BuildLevelBuses(level_ui::LevelUi& ui) {
   SetUpCamera();
 
   // The on-screen controls drive the bus that is shown (bus 1 when none is).
-  const bool known = selected >= 1 && selected <= BusModelSpec::kCount;
+  const bool known = selected >= 1 && selected <= BusModelData::kCount;
   const hud::PlayerBus& driven = buses[static_cast<size_t>(known ? selected - 1 : 0)].equipped;
   hud::DrivingHud hud = hud::BuildDrivingHud(
       {ui.hud, ui.leftButton, ui.rightButton, ui.steering, ui.startEngin}, driven);

@@ -91,7 +91,7 @@ void Headlights() {
     const float front =
         bus ? bus->transform().InverseTransformPoint(lamp->transform().position()).y : 0.0f;
     // On the road: the bus's origin stands at its rest height above it.
-    const float road = -bus::BusModelSpec::kRestHeight - front + 0.04f;
+    const float road = -bus::BusModelData::kRestHeight - front + 0.04f;
     for (const auto& [z, width, length] :
          {std::tuple{14.0f, 4.2f, 16.0f}, std::tuple{24.0f, 6.0f, 8.0f}})
       world_build::Shape("LitRoad", lamp, BuiltinMesh::Box, {0.0f, road, z}, {width, 0.02f, length},

@@ -158,8 +158,8 @@ void CheckBay(const JsonNode& field, const Stop& stop, const LevelData& data) {
 
 void CheckArrivals(const JsonNode& field, const Stop& stop) {
   const bool boarding = stop.kind == StopKind::Intermediate;
-  for (int m = 1; m <= bus::BusModelSpec::kCount; ++m) {
-    const bus::BusModelSpec& bus = bus::BusModel(m);
+  for (int m = 1; m <= bus::BusModelData::kCount; ++m) {
+    const bus::BusModelData& bus = bus::BusModel(m);
     float t[3];
     for (int i = 0; i < 3; ++i) {
       t[i] = boarding ? ArrivalSeconds(BoardingPath(stop, i, bus), DoorBox(bus))
@@ -183,7 +183,7 @@ void CheckArrivals(const JsonNode& field, const Stop& stop) {
 // The riders' counting volume must not catch those waiting to get on, standing or walking.
 void CheckDropOffClear(const JsonNode& field, const Stop& stop, const Stop& off) {
   const WalkBox end = EndBox(off);
-  for (int m = 1; m <= bus::BusModelSpec::kCount; ++m)
+  for (int m = 1; m <= bus::BusModelData::kCount; ++m)
     for (int i = 0; i < 3; ++i)
       if (ArrivalSeconds(BoardingPath(stop, i, bus::BusModel(m)), end) >= 0.0f)
         field.At(static_cast<size_t>(i))

@@ -35,8 +35,8 @@ void CheckRingSize(const JsonNode& radius, float r, const Street& street) {
   const float lane = r - street.KerbOffset() + street.RightLaneOffset();
   int worst = 0;
   float tightest = 0.0f;
-  for (int n = 1; n <= bus::BusModelSpec::kCount; ++n) {
-    const bus::BusModelSpec& bus = bus::BusModel(n);
+  for (int n = 1; n <= bus::BusModelData::kCount; ++n) {
+    const bus::BusModelData& bus = bus::BusModel(n);
     const bl::VehicleTuning t = bus.Tuning();
     const float lock = t.maxSteerAngle * t.steerFalloffSpeed / (t.steerFalloffSpeed + kRingPace);
     const float turns = (bus.frontAxle - bus.rearAxle) / std::tan(glm::radians(lock));

@@ -20,13 +20,13 @@ bool Touches(glm::vec2 p, const WalkBox& box) {
 
 }  // namespace
 
-std::vector<glm::vec2> BoardingPath(const Stop& stop, int passenger, const bus::BusModelSpec& bus) {
+std::vector<glm::vec2> BoardingPath(const Stop& stop, int passenger, const bus::BusModelData& bus) {
   const glm::vec2 door = bus.BoardingDoor();
   const glm::vec2 wait = stop.passengers.at(static_cast<size_t>(passenger));
   return {wait, {door.x + kStepOut, door.y}, {door.x - 0.4f, door.y}};
 }
 
-WalkBox DoorBox(const bus::BusModelSpec& bus) {
+WalkBox DoorBox(const bus::BusModelData& bus) {
   const glm::vec2 door = bus.BoardingDoor();
   WalkBox b;
   b.centre = {door.x - 0.1f, door.y};
@@ -35,7 +35,7 @@ WalkBox DoorBox(const bus::BusModelSpec& bus) {
 }
 
 std::vector<glm::vec2> AlightingPath(const Stop& stop, int passenger,
-                                     const bus::BusModelSpec& bus) {
+                                     const bus::BusModelData& bus) {
   const glm::vec2 door = bus.BoardingDoor();
   const glm::vec2 aisle{0.3f, door.y - kQueueGap * static_cast<float>(passenger)};
   const glm::vec2 spot = stop.passengers.at(static_cast<size_t>(passenger));

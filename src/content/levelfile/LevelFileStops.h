@@ -5,7 +5,7 @@
 #include "content/levelfile/LevelFile.h"
 
 namespace bus {
-struct BusModelSpec;
+struct BusModelData;
 }  // namespace bus
 
 // Where the passengers of a stop walk and where they are counted, in the stop's own frame
@@ -29,13 +29,13 @@ inline constexpr float kKerbX = 2.25f;
 inline constexpr float kBayTaper = 8.0f;
 
 // Boarding: from where passenger i waits to the door; its last point is inside the bus.
-std::vector<glm::vec2> BoardingPath(const Stop& stop, int passenger, const bus::BusModelSpec& bus);
+std::vector<glm::vec2> BoardingPath(const Stop& stop, int passenger, const bus::BusModelData& bus);
 // The volume at the door that counts boarding passengers.
-WalkBox DoorBox(const bus::BusModelSpec& bus);
+WalkBox DoorBox(const bus::BusModelData& bus);
 
 // Getting off: from inside the bus (the three queue in the aisle) out of the door to the
 // spot passenger i walks to.
-std::vector<glm::vec2> AlightingPath(const Stop& stop, int passenger, const bus::BusModelSpec& bus);
+std::vector<glm::vec2> AlightingPath(const Stop& stop, int passenger, const bus::BusModelData& bus);
 // The volume where the walks end: round all three spots.
 WalkBox EndBox(const Stop& stop);
 

@@ -83,11 +83,11 @@ bl::Transform* Mount(const std::string& name, glm::vec3 at, glm::vec3 lookAt) {
 }  // namespace
 
 GameObject* BuildParkedBus(int model, GameObject* parent) {
-  const bus::BusModelSpec& kind = bus::BusModel(model);
+  const bus::BusModelData& kind = bus::BusModel(model);
   GameObject* bus = GameObject::Create("ParkedBus:" + std::to_string(model), parent);
-  const float w = 2.0f * bus::BusModelSpec::kHalfWidth;
-  const float hgt = bus::BusModelSpec::kHeight;
-  const float base = -bus::BusModelSpec::kFloorDrop;
+  const float w = 2.0f * bus::BusModelData::kHalfWidth;
+  const float hgt = bus::BusModelData::kHeight;
+  const float base = -bus::BusModelData::kFloorDrop;
   const float len = kind.length;
   Shape("Body", bus, BuiltinMesh::Box, {0, base + hgt * 0.5f, 0}, {w, hgt, len}, kind.body);
   Shape("Roof", bus, BuiltinMesh::Box, {0, base + hgt + 0.05f, 0}, {w - 0.1f, 0.1f, len - 0.2f},
@@ -127,11 +127,11 @@ MenuMounts BuildMainMenuBackdrop() {
   const glm::vec3 ahead = facing * glm::vec3(0, 0, 1);
   const glm::vec3 right = facing * glm::vec3(1, 0, 0);
   GameObject* first = BuildParkedBus(1, parkedAt);
-  first->transform().setPosition(spot + glm::vec3(0, bus::BusModelSpec::kRestHeight, 0));
+  first->transform().setPosition(spot + glm::vec3(0, bus::BusModelData::kRestHeight, 0));
   first->transform().setRotation(facing);
   GameObject* second = BuildParkedBus(3, parkedAt);
   second->transform().setPosition(spot - ahead * 16.0f +
-                                  glm::vec3(0, bus::BusModelSpec::kRestHeight, 0));
+                                  glm::vec3(0, bus::BusModelData::kRestHeight, 0));
   second->transform().setRotation(facing);
 
   MenuMounts m;

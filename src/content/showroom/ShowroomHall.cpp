@@ -63,7 +63,7 @@ GameObject* AddBay(GameObject* hall, int n) {
         kTableRim);
   GameObject* stand = Point("Stand", bay, {0.0f, 0.15f, 0.0f}, {0.0f, kStandYaw, 0.0f});
   GameObject* bus = bus::BuildShowroomBus(n, stand);
-  const bus::BusModelSpec& m = bus::BusModel(n);
+  const bus::BusModelData& m = bus::BusModel(n);
   const bl::VehicleTuning t = m.Tuning();
   for (size_t i = 0; i < t.wheels.size(); ++i) {
     GameObject* wheel = &bus->transform().Find("Wheel:" + std::to_string(i))->gameObject();

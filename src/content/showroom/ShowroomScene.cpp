@@ -88,8 +88,8 @@ void BuildUi(Script& s) {
   auto& name = canvas->AddComponent<BusNameLabel>();
   name.showroom = &s;
   name.label = &MakeText("BusName", canvas, kTopCentre, {0, -190}, {900, 90}, "", kBodySize, kText);
-  for (int n = 1; n <= bus::BusModelSpec::kCount; ++n) {
-    const bus::BusModelSpec& m = bus::BusModel(n);
+  for (int n = 1; n <= bus::BusModelData::kCount; ++n) {
+    const bus::BusModelData& m = bus::BusModel(n);
     std::string caption = m.name;
     for (char& c : caption) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     name.names.push_back(caption + "  " + std::to_string(static_cast<int>(m.length + 0.5f)) + " m");

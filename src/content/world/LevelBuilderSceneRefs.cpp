@@ -14,7 +14,7 @@ LevelBuilderSceneRefs LevelBuilderSceneRefs::Find() {
   using bl::GameObject;
   LevelBuilderSceneRefs r;
   r.mainCamera = GameObject::FindPath("Main Camera");
-  for (int n = 1; n <= bus::BusModelSpec::kCount; ++n) {
+  for (int n = 1; n <= bus::BusModelData::kCount; ++n) {
     const std::string truck = "Truck" + std::to_string(n);
     if (GameObject* bus = GameObject::FindPath("Vehicles/" + truck)) r.buses.push_back(bus);
     if (GameObject* doors = GameObject::FindPath(truck + "/busanim:" + std::to_string(n - 1)))
@@ -26,7 +26,7 @@ LevelBuilderSceneRefs LevelBuilderSceneRefs::Find() {
   r.cha = GameObject::FindPath("cha");
   r.selectedBus = bl::SettingsStore::GetInt(keys::SelectedBus, keys::SelectedBusDefault);
   const int shown =
-      r.selectedBus >= 1 && r.selectedBus <= bus::BusModelSpec::kCount ? r.selectedBus : 1;
+      r.selectedBus >= 1 && r.selectedBus <= bus::BusModelData::kCount ? r.selectedBus : 1;
   r.engineSound = GameObject::FindPath("Truck" + std::to_string(shown) + "/StartEngineSound");
   return r;
 }

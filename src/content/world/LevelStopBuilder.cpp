@@ -196,7 +196,7 @@ GameObject* BuildIntermediate(const levelfile::Stop& stop, const LevelBuilderSce
   GameObject* bay = Bay("ParkingPosition", parent, stop);
   GameObject* group = GameObject::Create("Characters", bay);
   // The passengers walk to the door of the bus the player drives.
-  const bus::BusModelSpec& bus = bus::BusModel(refs.selectedBus);
+  const bus::BusModelData& bus = bus::BusModel(refs.selectedBus);
   for (int i = 0; i < 3; ++i)
     Passenger("Passenger:" + std::to_string(i), group, i,
               ToWorld(stop, levelfile::BoardingPath(stop, i, bus)));
@@ -218,7 +218,7 @@ GameObject* BuildFinal(int number, const levelfile::Stop& stop, const LevelBuild
                        GameObject* parent) {
   GameObject* bay = Bay("bus" + std::to_string(number) + "FinalPosition", parent, stop);
   GameObject* group = GameObject::Create("Characters", bay);
-  const bus::BusModelSpec& bus = bus::BusModel(number);
+  const bus::BusModelData& bus = bus::BusModel(number);
   for (int i = 0; i < 3; ++i)
     Passenger("Passenger:" + std::to_string(i), group, i + 3,
               ToWorld(stop, levelfile::AlightingPath(stop, i, bus)));
@@ -236,7 +236,7 @@ void BuildRouteStop(const levelfile::Stop& stop, const LevelBuilderSceneRefs& re
                     GameObject* parent) {
   GameObject* bay = Bay("RouteStop", parent, stop);
   GameObject* group = GameObject::Create("Characters", bay);
-  const bus::BusModelSpec& bus = bus::BusModel(refs.selectedBus);
+  const bus::BusModelData& bus = bus::BusModel(refs.selectedBus);
   for (int i = 0; i < 3; ++i)
     Passenger("Passenger:" + std::to_string(i), group, i,
               ToWorld(stop, levelfile::BoardingPath(stop, i, bus)));

@@ -90,7 +90,7 @@ void Counted(const levelfile::LevelData& data, const levelfile::Spot& spot, Game
 
 void Respawn(const levelfile::LevelData& data, const levelfile::Spot& spot, GameObject* parent) {
   // The bus is put back here: at its standing height, facing along the road, pitched to it.
-  GameObject* point = Placed("RespawnCheckpoint", parent, spot, bus::BusModelSpec::kRestHeight);
+  GameObject* point = Placed("RespawnCheckpoint", parent, spot, bus::BusModelData::kRestHeight);
   point->transform().setLocalEulerAngles({-spot.pitch, spot.yaw, 0.0f});
   const float half = RoadHalf(data, spot, 4.0f);
   const levelfile::Street* street = data.FindStreet(spot.street);
@@ -98,9 +98,9 @@ void Respawn(const levelfile::LevelData& data, const levelfile::Spot& spot, Game
   const float centreX = street ? -spot.offset : 0.0f;
   auto& box = point->AddComponent<bl::BoxCollider>();
   box.setSize({2.0f * half, 4.0f, 2.0f});
-  box.setCenter({centreX, 2.0f - bus::BusModelSpec::kRestHeight, 0});
+  box.setCenter({centreX, 2.0f - bus::BusModelData::kRestHeight, 0});
   box.setIsTrigger(true);
-  GameObject* marker = Point("chkp", point, {0, -bus::BusModelSpec::kRestHeight, 0});
+  GameObject* marker = Point("chkp", point, {0, -bus::BusModelData::kRestHeight, 0});
   for (float x : {centreX - half - 0.6f, centreX + half + 0.6f}) {
     Shape("Pole", marker, BuiltinMesh::Cylinder, {x, 1.6f, 0}, {0.12f, 3.2f, 0.12f}, kPole);
     Shape("Flag", marker, BuiltinMesh::Box, {x + (x < centreX ? 0.5f : -0.5f), 2.8f, 0},

@@ -55,7 +55,7 @@ void Atmosphere() {
 void PlaceBuses(const levelfile::LevelData& data, const LevelBuilderSceneRefs& refs) {
   for (GameObject* bus : refs.buses) {
     bus->transform().setPosition(data.spawn.position +
-                                 glm::vec3(0.0f, bus::BusModelSpec::kRestHeight, 0.0f));
+                                 glm::vec3(0.0f, bus::BusModelData::kRestHeight, 0.0f));
     bus->transform().setRotation(bl::EulerToQuat({-data.spawn.pitch, data.spawn.yaw, 0.0f}));
   }
 }
