@@ -37,7 +37,13 @@ if [ ! -f "$dir/build.ninja" ]; then
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" \
         -DCMAKE_BUILD_TYPE=Release -DBUSLINE_BENCH=OFF -DBUSLINE_PHOTOS=OFF >/dev/null
 fi
-cmake --build "$dir" -j "$jobs"
+# The default run needs only its suites (and the game, which the end-to-end suite drives).
+if [ "${1:-}" = --all ]; then
+  cmake --build "$dir" -j "$jobs"
+else
+  cmake --build "$dir" -j "$jobs" --target busline test_core test_store test_gameplay \
+    test_physics test_e2e
+fi
 echo "== arm64 build done in $((SECONDS - start)) s"
 
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
