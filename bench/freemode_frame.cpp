@@ -179,7 +179,7 @@ void BM_FreeModeFrameParts(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FreeModeFrameParts)
-    ->ArgsProduct({{1280}, {720}, {1, 2}, {10}, {0, 1, 2, 3, 4}})
+    ->ArgsProduct({{1280}, {720}, {1, 2}, {10, 60}, {0, 1, 2, 3, 4}})
     ->ArgsProduct({{640}, {360}, {1}, {10}, {0, 1, 2, 3, 4}})
     ->ArgNames({"w", "h", "env", "s", "part"})
     ->Unit(benchmark::kMillisecond)

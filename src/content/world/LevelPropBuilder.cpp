@@ -4,8 +4,11 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/levelfile/LevelFile.h"
+#include "content/world/FacadeMesh.h"
 #include "content/world/LevelBuilderShapes.h"
 #include "content/world/LevelEmbankmentBuilder.h"
 #include "platform/core/GameObject.h"
@@ -66,7 +69,20 @@ void BuildBuilding(const levelfile::Building& b, GameObject* parent, int index) 
   GameObject* house = Placed("Building:" + std::to_string(index), parent, b.spot);
   const glm::vec3 s = b.size;
   const glm::vec4 wall = kWalls[static_cast<size_t>(b.style) % kWalls.size()];
-  SolidBox("Walls", house, {0, s.y * 0.5f, -s.z * 0.5f}, s, wall);
+  const int storeys = std::max(1, static_cast<int>(s.y / kStorey));
+  const bool shop = b.style % 3 != 0;
+  std::vector<Pane> panes;
+  if (shop) panes.push_back({s.x - 2.0f, 0.4f, 2.4f, glm::vec4(glm::vec3(kWindow) * 1.3f, 1.0f)});
+  for (int k = shop ? 1 : 0; k < storeys; ++k) {
+    const float y = (static_cast<float>(k) + 0.55f) * kStorey;
+    if (y + 0.8f > s.y) break;
+    panes.push_back({s.x - 1.6f, y - 0.7f, y + 0.7f, kWindow});
+  }
+  GameObject* walls = Point("Walls", house, {0, s.y * 0.5f, -s.z * 0.5f});
+  walls->transform().setLocalScale(s);
+  walls->AddComponent<bl::MeshRenderer>(
+      bl::gfx::Primitives::Shared(FacadeMesh(s, wall, std::move(panes))), glm::vec4(1.0f));
+  walls->AddComponent<bl::BoxCollider>();
   // On a bank the ground may fall away behind the front: a stone footing down to the level
   // ground keeps the house from floating.
   const float raised = b.spot.position.y;
@@ -74,17 +90,8 @@ void BuildBuilding(const levelfile::Building& b, GameObject* parent, int index) 
     SolidBox("Footing", house, {0, -raised * 0.5f, -s.z * 0.5f}, {s.x, raised, s.z}, kFooting);
   Detail("Roof", house, {0, s.y + 0.15f, -s.z * 0.5f}, {s.x + 0.4f, 0.3f, s.z + 0.4f},
          wall * 0.7f + glm::vec4(0, 0, 0, 0.3f));
-  const int storeys = std::max(1, static_cast<int>(s.y / kStorey));
-  const bool shop = b.style % 3 != 0;
-  for (int k = shop ? 1 : 0; k < storeys; ++k) {
-    const float y = (static_cast<float>(k) + 0.55f) * kStorey;
-    if (y + 0.8f > s.y) break;
-    Detail("Windows", house, {0, y, 0.02f}, {s.x - 1.6f, 1.4f, 0.08f}, kWindow);
-  }
   if (shop) {
     const glm::vec4 awning = kAwnings[static_cast<size_t>(b.style / 7) % kAwnings.size()];
-    Detail("ShopWindow", house, {0, 1.4f, 0.03f}, {s.x - 2.0f, 2.0f, 0.08f},
-           glm::vec4(glm::vec3(kWindow) * 1.3f, 1.0f));
     Detail("Awning", house, {0, 2.9f, 0.7f}, {s.x - 1.0f, 0.15f, 1.4f}, awning, {-12.0f, 0, 0});
   }
 }

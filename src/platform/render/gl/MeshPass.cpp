@@ -24,51 +24,59 @@ uniform float uNormalOffset;
 uniform vec3 uCameraPos;
 uniform vec3 uCameraForward;
 uniform vec3 uToLight;
-out vec4 vColor;
-out float vNdl;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec2 uFog;  // start, 1 / (end - start); 0, 0 without fog
+out vec4 vLit;      // the colour in ambient and sun light, alpha the surface's
+out float vFog;     // fog's share before the clamp: affine in world space
+#if SHADOWS
+out vec3 vSun;      // the part of vLit the sun gives, which a shadow takes away
 out vec3 vShadow;
 out float vDepth;
+#endif
 void main() {
   // Columns of an affine world matrix; their w carries 1 / squared scale of that axis (set
   // on the CPU), which makes the normal's inverse-transpose a scaled copy of the same columns.
   vec3 p = aM0.xyz * aPos.x + aM1.xyz * aPos.y + aM2.xyz * aPos.z + aM3.xyz;
-  vec4 w = vec4(p, 1.0);
   vec3 n = aM0.xyz * (aNormal.x * aM0.w) + aM1.xyz * (aNormal.y * aM1.w) +
            aM2.xyz * (aNormal.z * aM2.w);
   n *= inversesqrt(max(dot(n, n), 1e-24));
-  // Lambert per vertex: exact on the flat faces most shapes have, and one value for the
-  // rasteriser to carry instead of a normal.
-  vNdl = max(dot(n, uToLight), 0.0);
-  vColor = aColor * aTint;
+  // Lit per vertex: exact on the flat faces and flat colours most shapes have, and on a
+  // software rasteriser every value carried to the pixels and worked on there costs.
+  vec4 c = aColor * aTint;
+  vec3 sun = c.rgb * uLightColor * max(dot(n, uToLight), 0.0);
+  vLit = vec4(c.rgb * uAmbient + sun, c.a);
   // Depth along the view axis is affine in world space, so it interpolates exactly even
   // across a huge ground triangle (a per-vertex distance would not).
-  vDepth = dot(p - uCameraPos, uCameraForward);
+  float depth = dot(p - uCameraPos, uCameraForward);
+  vFog = (depth - uFog.x) * uFog.y;
 #if SHADOWS
+  vSun = sun;
+  vDepth = depth;
   vShadow = (uShadowMatrix * vec4(p + n * uNormalOffset, 1.0)).xyz;
-#else
-  vShadow = vec3(0.0);
 #endif
-  gl_Position = uViewProj * w;
+  gl_Position = uViewProj * vec4(p, 1.0);
 }
 )";
 
 const char* kLitFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
-in vec4 vColor;
-in float vNdl;
+in vec4 vLit;
+in float vFog;
+#if SHADOWS
+in vec3 vSun;
 in vec3 vShadow;
 in float vDepth;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform float uShadowDistance;
+#endif
 uniform vec3 uFogColor;
-uniform vec3 uFog;  // start, 1 / (end - start), on
 uniform float uFogThins;  // 1: fog also thins the alpha (shadow patches fade with distance)
 out vec4 outColor;
 
+#if SHADOWS
 // One hardware-filtered lookup: linear filtering of a compare texture blends four depth
 // tests, which softens the edge enough at these map sizes.
 float Lit() {
@@ -76,24 +84,18 @@ float Lit() {
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   return texture(uShadowMap, p);
 }
+#endif
 
 void main() {
-  float ndl = vNdl;
-  float shade = 1.0;
+  vec3 c = vLit.rgb;
 #if SHADOWS
-  if (uShadowStrength > 0.0 && ndl > 0.0) {
+  if (uShadowStrength > 0.0 && dot(vSun, vSun) > 0.0) {
     float fade = smoothstep(0.8 * uShadowDistance, uShadowDistance, vDepth);
-    shade = 1.0 - uShadowStrength * (1.0 - Lit()) * (1.0 - fade);
+    c -= vSun * (uShadowStrength * (1.0 - Lit()) * (1.0 - fade));
   }
 #endif
-  vec3 c = vColor.rgb * (uAmbient + uLightColor * (ndl * shade));
-  float a = vColor.a;
-  if (uFog.z > 0.5) {
-    float f = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0);
-    c = mix(c, uFogColor, f);
-    a *= 1.0 - f * uFogThins;
-  }
-  outColor = vec4(c, a);
+  float f = clamp(vFog, 0.0, 1.0);
+  outColor = vec4(mix(c, uFogColor, f), vLit.a * (1.0 - f * uFogThins));
 }
 )";
 
@@ -222,8 +224,11 @@ int MeshPass::DrawLit(const std::vector<GlMesh>& meshes, const std::vector<MeshI
   glUniform3fv(l.ambient, 1, glm::value_ptr(p.ambient));
   glUniform3fv(l.camera, 1, glm::value_ptr(p.cameraPosition));
   glUniform3fv(l.fogColor, 1, glm::value_ptr(p.fog.color));
-  glUniform3f(l.fog, p.fog.start, 1.0f / std::max(p.fog.end - p.fog.start, 1e-3f),
-              p.fog.enabled ? 1.0f : 0.0f);
+  // Without fog the share is 0 everywhere: no branch for the pixels to pay for.
+  if (p.fog.enabled)
+    glUniform2f(l.fog, p.fog.start, 1.0f / std::max(p.fog.end - p.fog.start, 1e-3f));
+  else
+    glUniform2f(l.fog, 0.0f, 0.0f);
   glUniform1f(l.fogThins, p.fogThinsAlpha ? 1.0f : 0.0f);
   if (p.shadowTexture) {
     // Clip space -1..1 to texture space 0..1, folded into the light's matrix.
