@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/scene/Sprites.h"
 #include "ui/UiFixture.h"
@@ -45,6 +46,32 @@ TEST_F(ImageTest, SpritesAreSetByNameAndAnUnknownNameDrawsThePlainColour) {
   EXPECT_EQ(img.sprite->name, "test-dot");
   img.SetSprite("no-such-picture");
   EXPECT_EQ(img.sprite, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Where a picture has something to show, with a texel of clear margin for linear filtering.
+TEST(SpriteRegionsTest, TheTrimHoldsEveryColouredTexelAndATexelOfMargin) {
+  struct Case {
+    const char* what;
+    std::vector<glm::ivec2> coloured;  // in an 8x6 picture
+    glm::ivec4 trim;
+  };
+  const Case cases[] = {
+      {"nothing coloured: nothing to draw", {}, {0, 0, 0, 0}},
+      {"one texel inside", {{3, 2}}, {2, 1, 5, 4}},
+      {"two far apart", {{1, 1}, {5, 3}}, {0, 0, 7, 5}},
+      {"at the corners: the margin stops at the edges", {{0, 0}, {7, 5}}, {0, 0, 8, 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint8_t> rgba(8 * 6 * 4, 0);
+    for (glm::ivec2 t : c.coloured) rgba[(t.y * 8 + t.x) * 4 + 3] = 1;  // barely there counts
+    EXPECT_EQ(bl::SpriteRegions::Of(8, 6, rgba).trim, c.trim);
+  }
+  EXPECT_EQ(bl::SpriteRegions::Of(8, 6, {}).trim, glm::ivec4(0)) << "pixels of the wrong size";
 }
 
 }  // namespace

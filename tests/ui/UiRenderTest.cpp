@@ -246,4 +246,34 @@ TEST_F(UiRender, SlicedPanelsKeepTheirCornersAtAnySize) {
   EXPECT_GT(AtUi({1355, 540}).r, 250);
 }
 
+// Only the texels with something to show are drawn: the picture is the same as the whole
+// quad's to the pixel (the whole quad is still what a fill of 1 draws), turned or not.
+TEST_F(UiRender, APictureDrawnOverItsTrimmedTexelsLooksTheSameAsTheWholeQuad) {
+  // A small off-centre dot with a soft edge in a wide clear picture.
+  SpriteCanvas dot(64, 32);
+  dot.Paint([](glm::vec2 p) { return Sdf::Circle(p - glm::vec2(14.0f, -5.0f), 6.0f); }, kGreen);
+  dot.Register("test-dot");
+  for (float turn : {0.0f, 33.0f}) {
+    SCOPED_TRACE(testing::Message() << "turned " << turn);
+    Image& img = Solid("dot", nullptr, {700, 400}, {517, 263}, glm::vec4(1.0f, 0.5f, 1.0f, 0.8f));
+    img.SetSprite("test-dot");
+    img.transform().setLocalEulerAngles({0, 0, turn});
+    img.fillMethod = FillMethod::Horizontal;
+    img.setFillAmount(1.0f);
+    Draw();
+    const std::vector<uint8_t> whole = pixels;
+    img.fillMethod = FillMethod::None;
+    Draw();
+    ASSERT_EQ(pixels.size(), whole.size());
+    int differing = 0, lit = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      differing += std::abs(pixels[i] - whole[i]) > 1;
+      lit += whole[i] > 8;
+    }
+    EXPECT_GT(lit, 200) << "the dot is drawn";
+    EXPECT_EQ(differing, 0);
+    Destroy(&img.gameObject());
+  }
+}
+
 }  // namespace

@@ -70,7 +70,8 @@ FillShape QuadGeometry::FillPolygon(const QuadStyle& style) {
     return s;
   };
   const FillShape whole = box(0, 0, 1, 1);
-  if (style.fill == FillMethod::None) return whole;
+  if (style.fill == FillMethod::None)
+    return box(style.piece.x, style.piece.y, style.piece.z, style.piece.w);
   if (f <= 0.0f) return {};
   if (f >= 1.0f) return whole;
   switch (style.fill) {

@@ -34,6 +34,7 @@ const Sprite& Sprites::Register(std::string name, int width, int height,
   s.width = width;
   s.height = height;
   s.rgba = std::move(rgba);
+  s.regions = SpriteRegions::Of(width, height, s.rgba);
   ++s.revision;
   return s;
 }

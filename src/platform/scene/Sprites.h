@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/SpriteRegions.h"
+
 namespace bl {
 
 // An image by name: RGBA pixels made by the game's generators (no files are read).
@@ -14,6 +16,7 @@ struct Sprite {
   std::vector<uint8_t> rgba;  // width * height * 4, top row first
   uint64_t id = 0;            // unique per registration, for texture caches
   uint64_t revision = 0;      // bumped when the pixels are replaced
+  SpriteRegions regions;      // worked out from the pixels on each registration
 };
 
 class Sprites {

@@ -61,6 +61,17 @@ gfx::FillMethod MethodOf(FillMethod m) {
   return gfx::FillMethod::None;
 }
 
+// A whole sprite over its trimmed texels only: the same picture for fewer blended pixels.
+void DrawTrimmed(gfx::Renderer& r, const Sprite& sp, const UiNode& node, const Rect& rect,
+                 gfx::QuadStyle style) {
+  const glm::ivec4 t = sp.regions.trim;
+  if (t.z <= t.x || t.w <= t.y) return;
+  const glm::vec4 size(static_cast<float>(sp.width), static_cast<float>(sp.height),
+                       static_cast<float>(sp.width), static_cast<float>(sp.height));
+  style.piece = glm::vec4(t) / size;
+  r.DrawQuad(ToPixels(node.toUi, rect), style);
+}
+
 // Nine pieces: corners at their own size, edges stretched one way, the middle both ways.
 void DrawSliced(gfx::Renderer& r, const Image& img, const UiNode& node, gfx::QuadStyle style) {
   const Sprite& sp = *img.sprite;
@@ -108,6 +119,10 @@ void DrawImage(gfx::Renderer& r, const Image& img, const UiNode& node) {
         h = w / aspect;
       rect = Rect{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
     }
+  }
+  if (img.sprite && img.fillMethod == FillMethod::None && style.texture != gfx::kNoTexture) {
+    DrawTrimmed(r, *img.sprite, node, rect, style);
+    return;
   }
   style.fill = MethodOf(img.fillMethod);
   style.fillAmount = img.fillAmount();
