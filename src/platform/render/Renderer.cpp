@@ -605,8 +605,9 @@ void Renderer::DrawText(std::string_view utf8, const Placement2D& place, const T
     emit(s.font->OutlineAtlasFor(base, radius), static_cast<float>(radius) * k, glm::vec2(0.0f),
          style.outlineColor);
   }
-  emit(base, 0.0f, glm::vec2(0.0f), style.color);
-  if (style.bold) {
+  // A clear fill (the outline alone, under a bold label's two fills) is no quads at all.
+  if (style.color.a > 0.0f) emit(base, 0.0f, glm::vec2(0.0f), style.color);
+  if (style.bold && style.color.a > 0.0f) {
     // A second pass a fraction of the size to the right thickens the strokes.
     emit(base, 0.0f, glm::vec2(std::max(style.size / 28.0f, 0.75f), 0.0f), style.color);
   }
