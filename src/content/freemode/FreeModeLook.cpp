@@ -1,7 +1,8 @@
 #include "content/freemode/FreeModeLook.h"
 
 #include <cmath>
-#include <tuple>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "content/bus/BusModelCatalog.h"
@@ -13,7 +14,9 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshData.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
 #include "platform/render/RenderSettings.h"
 
 using bl::GameObject;
@@ -25,9 +28,47 @@ namespace {
 
 // Brighter than white: lit by the night's faint light these still read as glowing.
 const glm::vec4 kGlow{9.0f, 7.5f, 3.5f, 1.0f};
-const glm::vec4 kPool{3.4f, 2.5f, 0.95f, 1.0f};
-const glm::vec4 kBeam{9.0f, 8.0f, 4.5f, 0.45f};
-const glm::vec4 kLitRoad{6.0f, 5.4f, 3.2f, 0.30f};
+// Light on the road: see-through (its vertices fade it to nothing at the rim), so the tint's
+// alpha only has to be below one for the light to be blended over what it falls on.
+const glm::vec4 kPool{3.4f, 2.5f, 0.95f, 0.99f};
+const glm::vec4 kBeam{9.0f, 8.0f, 4.5f, 0.2f};
+const glm::vec4 kLitRoad{6.0f, 5.4f, 3.2f, 0.99f};
+
+// A flat patch of light facing up, strongest in the middle: a disc of radius 0.5 (scaled by
+// its object) whose alpha falls from `middle` to nothing at the rim.
+std::shared_ptr<const bl::gfx::MeshData> LightPatch(float middle) {
+  bl::gfx::MeshData m;
+  constexpr int kSides = 20;
+  constexpr float kRings[] = {0.0f, 0.22f, 0.38f, 0.5f};
+  constexpr float kFade[] = {1.0f, 0.8f, 0.4f, 0.0f};
+  for (int ring = 0; ring < 4; ++ring)
+    for (int i = 0; i < (ring == 0 ? 1 : kSides); ++i) {
+      const float a = 6.2831853f * static_cast<float>(i) / kSides;
+      m.positions.push_back({kRings[ring] * std::sin(a), 0.0f, kRings[ring] * std::cos(a)});
+      m.normals.push_back({0, 1, 0});
+      m.colors.push_back({1.0f, 1.0f, 1.0f, middle * kFade[ring]});
+    }
+  auto at = [](int ring, int i) {
+    return ring == 0 ? 0u : static_cast<uint32_t>(1 + (ring - 1) * kSides + (i % kSides));
+  };
+  for (int i = 0; i < kSides; ++i) m.indices.insert(m.indices.end(), {0u, at(1, i), at(1, i + 1)});
+  for (int ring = 1; ring < 3; ++ring)
+    for (int i = 0; i < kSides; ++i)
+      m.indices.insert(m.indices.end(), {at(ring, i), at(ring + 1, i), at(ring + 1, i + 1),
+                                         at(ring, i), at(ring + 1, i + 1), at(ring, i + 1)});
+  return bl::gfx::Primitives::Shared(std::move(m));
+}
+
+// `size` across and along; `middle` the alpha in the middle.
+GameObject* LightOnRoad(const std::string& name, GameObject* parent, glm::vec3 at, glm::vec2 size,
+                        float middle, glm::vec4 colour) {
+  static const auto pool = LightPatch(0.6f), beam = LightPatch(0.45f);
+  GameObject* o = world_build::Point(name, parent, at);
+  o->transform().setLocalScale({size.x, 1.0f, size.y});
+  auto& r = o->AddComponent<bl::MeshRenderer>(middle == 0.6f ? pool : beam, colour);
+  r.castShadows = false;
+  return o;
+}
 
 template <class F>
 void ForEachBuilt(F&& fn) {
@@ -70,8 +111,7 @@ void LightLamps(const levelfile::LevelData& data, GameObject* world) {
         world_build::Point("StreetLight", lights, p.spot.position, {0.0f, p.spot.yaw, 0.0f});
     world_build::Shape("Glow", lamp, BuiltinMesh::Box, {0, 5.72f, 1.4f}, {0.42f, 0.12f, 0.66f},
                        kGlow);
-    world_build::Shape("Pool", lamp, BuiltinMesh::Cylinder, {0, 0.035f, 2.6f}, {7.0f, 0.02f, 7.0f},
-                       kPool);
+    LightOnRoad("Pool", lamp, {0, 0.05f, 2.6f}, {8.0f, 8.0f}, 0.6f, kPool);
   }
 }
 
@@ -92,10 +132,8 @@ void Headlights() {
         bus ? bus->transform().InverseTransformPoint(lamp->transform().position()).y : 0.0f;
     // On the road: the bus's origin stands at its rest height above it.
     const float road = -bus::BusModelData::kRestHeight - front + 0.04f;
-    for (const auto& [z, width, length] :
-         {std::tuple{14.0f, 4.2f, 16.0f}, std::tuple{24.0f, 6.0f, 8.0f}})
-      world_build::Shape("LitRoad", lamp, BuiltinMesh::Box, {0.0f, road, z}, {width, 0.02f, length},
-                         kLitRoad);
+    // From just ahead of the bumper, widening as the beams spread.
+    LightOnRoad("LitRoad", lamp, {0.0f, road, 14.0f}, {7.0f, 24.0f}, 0.45f, kLitRoad);
     lamp->SetActive(true);
   }
 }
