@@ -6,7 +6,7 @@
 #include "content/bus/BusModelCatalog.h"
 #include "content/levelfile/LevelFileHeights.h"
 #include "content/levelfile/LevelFileItems.h"
-#include "content/levelfile/LevelFileLimits.h"
+#include "content/levelfile/LevelFileJunctions.h"
 #include "content/levelfile/LevelFileRoundabout.h"
 #include "content/levelfile/LevelFileStops.h"
 #include "content/levelfile/LevelFileText.h"
@@ -18,24 +18,13 @@ namespace {
 constexpr float kDistinctArrival = 0.5f;
 
 void CheckJunctions(const JsonNode& root, const LevelData& data) {
-  const JsonNode streets = root.Get("streets");
-  for (size_t i = 0; i < data.streets.size(); ++i) {
-    const Street& s = data.streets[i];
-    for (size_t k = 0; k < s.pieces.size(); ++k) {
-      const RoadPiece& p = s.pieces[k];
-      if (p.kind != PieceKind::Junction) continue;
-      const glm::vec2 c = s.At(p.startDistance + p.length * 0.5f).position;
-      bool met = false;
-      for (size_t j = 0; j < data.streets.size() && !met; ++j) {
-        if (j == i) continue;
-        for (const glm::vec2& other : data.streets[j].JunctionCentres())
-          met = met || glm::length(other - c) <= limits::kJunctionCentres;
-      }
-      if (!met)
-        streets.At(i).Get("pieces").At(k).Fail(
-            Fmt("the junction at (%.1f, %.1f) meets no junction of another street",
-                static_cast<double>(c.x), static_cast<double>(c.y)));
-    }
+  const std::vector<JunctionSquare> squares = JunctionSquares(data);
+  for (const JunctionSquare& a : squares) {
+    const auto meets = [&a](const JunctionSquare& b) { return Meet(a, b); };
+    if (std::none_of(squares.begin(), squares.end(), meets))
+      PieceField(root, a).Fail(
+          Fmt("the junction at (%.1f, %.1f) meets no junction of another street",
+              static_cast<double>(a.position.x), static_cast<double>(a.position.y)));
   }
 }
 

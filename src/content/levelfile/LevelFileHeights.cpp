@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
-#include "content/levelfile/LevelFileLimits.h"
+#include "content/levelfile/LevelFileJunctions.h"
 #include "content/levelfile/LevelFileText.h"
 
 namespace levelfile {
@@ -111,31 +112,18 @@ void CheckStreetHeights(const JsonNode& street, const Street& s) {
 }
 
 void CheckJunctionHeights(const JsonNode& root, const LevelData& data) {
-  const JsonNode streets = root.Get("streets");
-  for (size_t i = 0; i < data.streets.size(); ++i) {
-    const Street& s = data.streets[i];
-    for (size_t k = 0; k < s.pieces.size(); ++k) {
-      const RoadPiece& p = s.pieces[k];
-      if (p.kind != PieceKind::Junction) continue;
-      const float middle = p.startDistance + p.length * 0.5f;
-      const glm::vec2 c = s.At(middle).position;
-      for (size_t j = 0; j < data.streets.size(); ++j) {
-        const Street& o = data.streets[j];
-        if (j == i) continue;
-        for (const RoadPiece& q : o.pieces) {
-          if (q.kind != PieceKind::Junction) continue;
-          const float at = q.startDistance + q.length * 0.5f;
-          if (glm::length(o.At(at).position - c) > limits::kJunctionCentres) continue;
-          const float mine = s.Height(middle), theirs = o.Height(at);
-          if (std::abs(mine - theirs) > kSameHeight)
-            streets.At(i).Get("pieces").At(k).Fail(
-                Fmt("the junction stands %.2f m high and street \"%s\" meets it at %.2f m: "
-                    "streets meet at one height",
-                    static_cast<double>(mine), o.name.c_str(), static_cast<double>(theirs)));
-        }
-      }
+  const std::vector<JunctionSquare> squares = JunctionSquares(data);
+  for (const JunctionSquare& a : squares)
+    for (const JunctionSquare& b : squares) {
+      if (!Meet(a, b)) continue;
+      const Street& o = data.streets[b.street];
+      const float mine = data.streets[a.street].Height(a.middle), theirs = o.Height(b.middle);
+      if (std::abs(mine - theirs) > kSameHeight)
+        PieceField(root, a).Fail(
+            Fmt("the junction stands %.2f m high and street \"%s\" meets it at %.2f m: "
+                "streets meet at one height",
+                static_cast<double>(mine), o.name.c_str(), static_cast<double>(theirs)));
     }
-  }
 }
 
 }  // namespace levelfile

@@ -288,13 +288,6 @@ std::vector<glm::vec3> Street::Polyline(float from, float to, float offset, floa
   return out;
 }
 
-std::vector<glm::vec2> Street::JunctionCentres() const {
-  std::vector<glm::vec2> out;
-  for (const RoadPiece& p : pieces)
-    if (p.kind == PieceKind::Junction) out.push_back(FrameOnPiece(p, p.length * 0.5f).position);
-  return out;
-}
-
 Street Street::Reversed(size_t roundabout) const {
   const RoadPiece& p = pieces[roundabout];
   const StreetFrame end = FrameOnPiece(p, p.Length());

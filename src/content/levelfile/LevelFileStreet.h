@@ -103,7 +103,6 @@ class Street {
   // Points every `step` metres (and at every piece's end) from `from` to `to`.
   std::vector<glm::vec3> Polyline(float from, float to, float offset, float step,
                                   float y = 0.0f) const;
-  std::vector<glm::vec2> JunctionCentres() const;
   // The right-hand lane driven the other way (start to end reversed): through a roundabout it
   // still circulates the way traffic does, not backwards round the ring.
   std::vector<glm::vec3> BackwardLane(float step, float y = 0.0f) const;
