@@ -38,7 +38,7 @@ bl::gfx::MeshData FacadeMesh(glm::vec3 size, glm::vec4 wall, std::vector<Pane> p
   float y = 0.0f;
   for (const Pane& p : panes) {
     const float bottom = std::clamp(p.bottom, y, size.y), top = std::clamp(p.top, bottom, size.y);
-    const float w = std::min(p.width, size.x) * 0.5f;
+    const float w = std::clamp(p.width, 0.0f, size.x) * 0.5f;
     band(-half, half, y, bottom, wall);
     band(-half, -w, bottom, top, wall);
     band(-w, w, bottom, top, p.colour);

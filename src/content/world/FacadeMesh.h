@@ -17,7 +17,7 @@ struct Pane {
 // The unit box of a wall `size` metres big (scaled by its object), its front (+z) cut into
 // wall and panes. Panes lie in the wall's face rather than over it: on a software rasteriser
 // every wall pixel behind an overlaid window was filled twice. Panes must not overlap in
-// height; one wider than the wall is cut to it.
+// height; one wider than the wall is cut to it, one of no width leaves the wall whole.
 bl::gfx::MeshData FacadeMesh(glm::vec3 size, glm::vec4 wall, std::vector<Pane> panes);
 
 }  // namespace world_build
