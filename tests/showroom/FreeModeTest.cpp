@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "camera/CameraDefault.h"
 #include "camera/SmoothFollow.h"
@@ -12,6 +14,8 @@
 #include "content/autopilot/Autopilot.h"
 #include "content/autopilot/FreeModeAutopilot.h"
 #include "content/bus/BusModelCatalog.h"
+#include "content/freemode/FreeModeScene.h"
+#include "content/levelfile/LevelFileRoundabout.h"
 #include "content/levelfile/LevelFiles.h"
 #include "content/scenes/GameContent.h"
 #include "gameplay/FreeModeScript.h"
@@ -19,6 +23,8 @@
 #include "gameplay/SettingsKeys.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/vehicle/AIDriver.h"
+#include "world/RoundaboutGiveWay.h"
 #include "world/RouteStopScript.h"
 
 using bl::GameObject;
@@ -164,10 +170,39 @@ TEST_F(FreeModeTest, TenMinutesOfLapsWithTrafficAndStops) {
   auto* pilot = GameObject::FindObjectOfType<autopilot::FreeModeAutopilot>();
   ASSERT_NE(pilot, nullptr);
   GameObject& bus = Obj("Truck4");
+  // Out in the fields Country Road and Farm Lane cross on one roundabout: the cars that come
+  // to it go round it with the island on their left, and leave it again.
+  const auto map = levelfile::LevelFiles::Load(freemode::kMapFile, &why);
+  ASSERT_TRUE(map) << why;
+  const std::vector<levelfile::Roundabout> rings = levelfile::Roundabouts(map->streets);
+  const auto country = std::find_if(rings.begin(), rings.end(), [&](const auto& r) {
+    return map->streets[r.arms.front().street].name == "Country Road";
+  });
+  ASSERT_NE(country, rings.end());
+  EXPECT_EQ(GameObject::FindObjectsOfType<RoundaboutGiveWay>().size(), rings.size());
+  const auto cars = GameObject::FindObjectsOfType<bl::AIDriver>();
+  int samplesOnRing = 0, clockwise = 0;
+  std::vector<bool> onRing(cars.size(), false);
+  const auto sampleRing = [&] {
+    for (size_t i = 0; i < cars.size(); ++i) {
+      const glm::vec3 p = cars[i]->transform().position();
+      const glm::vec3 v = cars[i]->GetComponent<bl::Rigidbody>()->velocity();
+      const glm::vec2 rel = glm::vec2(p.x, p.z) - country->centre;
+      onRing[i] =
+          glm::length(rel) > country->island + 1.0f && glm::length(rel) < country->radius - 1.0f;
+      if (!onRing[i]) continue;
+      ++samplesOnRing;
+      // Counter-clockwise seen from above (x east, z north) turns rel towards +90 degrees.
+      if (rel.x * v.z - rel.y * v.x < -0.5f) ++clockwise;
+    }
+  };
   long rssAtTwo = 0;
   float last = pilot->distance();
   for (int minute = 1; minute <= 10; ++minute) {
-    Seconds(60.0f);
+    for (int second = 0; second < 60; ++second) {
+      Seconds(1.0f);
+      sampleRing();
+    }
     const float now = pilot->distance();
     EXPECT_GT(now - last, 200.0f) << "minute " << minute << ": the bus hardly moved";
     last = now;
@@ -181,6 +216,10 @@ TEST_F(FreeModeTest, TenMinutesOfLapsWithTrafficAndStops) {
   // The ring's four stops on the first lap, and again once they have new passengers.
   EXPECT_GE(pilot->baysServed(), 5);
   EXPECT_LT(ResidentKb() - rssAtTwo, 8 * 1024) << "resident memory grew";
+  EXPECT_GT(samplesOnRing, 0) << "no car came round the country roundabout";
+  EXPECT_EQ(clockwise, 0) << "a car went round the country roundabout clockwise";
+  EXPECT_EQ(std::count(onRing.begin(), onRing.end(), true), 0)
+      << "a car is still on the country roundabout after ten minutes";
 }
 
 }  // namespace
