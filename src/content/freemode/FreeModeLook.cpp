@@ -38,10 +38,11 @@ const glm::vec4 kLitRoad{6.0f, 5.4f, 3.2f, 0.99f};
 // its object) whose alpha falls from `middle` to nothing at the rim.
 std::shared_ptr<const bl::gfx::MeshData> LightPatch(float middle) {
   bl::gfx::MeshData m;
-  constexpr int kSides = 20;
-  constexpr float kRings[] = {0.0f, 0.22f, 0.38f, 0.5f};
-  constexpr float kFade[] = {1.0f, 0.8f, 0.4f, 0.0f};
-  for (int ring = 0; ring < 4; ++ring)
+  // Few facets: a patch of light is soft at its rim anyway, and every triangle costs.
+  constexpr int kSides = 10;
+  constexpr float kRings[] = {0.0f, 0.28f, 0.5f};
+  constexpr float kFade[] = {1.0f, 0.7f, 0.0f};
+  for (int ring = 0; ring < 3; ++ring)
     for (int i = 0; i < (ring == 0 ? 1 : kSides); ++i) {
       const float a = 6.2831853f * static_cast<float>(i) / kSides;
       m.positions.push_back({kRings[ring] * std::sin(a), 0.0f, kRings[ring] * std::cos(a)});
@@ -52,7 +53,7 @@ std::shared_ptr<const bl::gfx::MeshData> LightPatch(float middle) {
     return ring == 0 ? 0u : static_cast<uint32_t>(1 + (ring - 1) * kSides + (i % kSides));
   };
   for (int i = 0; i < kSides; ++i) m.indices.insert(m.indices.end(), {0u, at(1, i), at(1, i + 1)});
-  for (int ring = 1; ring < 3; ++ring)
+  for (int ring = 1; ring < 2; ++ring)
     for (int i = 0; i < kSides; ++i)
       m.indices.insert(m.indices.end(), {at(ring, i), at(ring + 1, i), at(ring + 1, i + 1),
                                          at(ring, i), at(ring + 1, i + 1), at(ring, i + 1)});
