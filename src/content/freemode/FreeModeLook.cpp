@@ -52,21 +52,30 @@ std::shared_ptr<const bl::gfx::MeshData> LightPatch(float middle) {
   auto at = [](int ring, int i) {
     return ring == 0 ? 0u : static_cast<uint32_t>(1 + (ring - 1) * kSides + (i % kSides));
   };
-  for (int i = 0; i < kSides; ++i) m.indices.insert(m.indices.end(), {0u, at(1, i), at(1, i + 1)});
-  for (int ring = 1; ring < 2; ++ring)
-    for (int i = 0; i < kSides; ++i)
-      m.indices.insert(m.indices.end(), {at(ring, i), at(ring + 1, i), at(ring + 1, i + 1),
-                                         at(ring, i), at(ring + 1, i + 1), at(ring, i + 1)});
+  for (int i = 0; i < kSides; ++i) {
+    m.indices.insert(m.indices.end(), {0u, at(1, i), at(1, i + 1)});
+    m.indices.insert(m.indices.end(),
+                     {at(1, i), at(2, i), at(2, i + 1), at(1, i), at(2, i + 1), at(1, i + 1)});
+  }
   return bl::gfx::Primitives::Shared(std::move(m));
 }
 
-// `size` across and along; `middle` the alpha in the middle.
+// A lamp's pool is stronger in the middle than the headlights' patch.
+const std::shared_ptr<const bl::gfx::MeshData>& PoolPatch() {
+  static const auto mesh = LightPatch(0.6f);
+  return mesh;
+}
+const std::shared_ptr<const bl::gfx::MeshData>& BeamPatch() {
+  static const auto mesh = LightPatch(0.45f);
+  return mesh;
+}
+
+// `size` across and along.
 GameObject* LightOnRoad(const std::string& name, GameObject* parent, glm::vec3 at, glm::vec2 size,
-                        float middle, glm::vec4 colour) {
-  static const auto pool = LightPatch(0.6f), beam = LightPatch(0.45f);
+                        const std::shared_ptr<const bl::gfx::MeshData>& patch, glm::vec4 colour) {
   GameObject* o = world_build::Point(name, parent, at);
   o->transform().setLocalScale({size.x, 1.0f, size.y});
-  auto& r = o->AddComponent<bl::MeshRenderer>(middle == 0.6f ? pool : beam, colour);
+  auto& r = o->AddComponent<bl::MeshRenderer>(patch, colour);
   r.castShadows = false;
   return o;
 }
@@ -112,7 +121,7 @@ void LightLamps(const levelfile::LevelData& data, GameObject* world) {
         world_build::Point("StreetLight", lights, p.spot.position, {0.0f, p.spot.yaw, 0.0f});
     world_build::Shape("Glow", lamp, BuiltinMesh::Box, {0, 5.72f, 1.4f}, {0.42f, 0.12f, 0.66f},
                        kGlow);
-    LightOnRoad("Pool", lamp, {0, 0.05f, 2.6f}, {8.0f, 8.0f}, 0.6f, kPool);
+    LightOnRoad("Pool", lamp, {0, 0.05f, 2.6f}, {8.0f, 8.0f}, PoolPatch(), kPool);
   }
 }
 
@@ -134,7 +143,7 @@ void Headlights() {
     // On the road: the bus's origin stands at its rest height above it.
     const float road = -bus::BusModelData::kRestHeight - front + 0.04f;
     // From just ahead of the bumper, widening as the beams spread.
-    LightOnRoad("LitRoad", lamp, {0.0f, road, 14.0f}, {7.0f, 24.0f}, 0.45f, kLitRoad);
+    LightOnRoad("LitRoad", lamp, {0.0f, road, 14.0f}, {7.0f, 24.0f}, BeamPatch(), kLitRoad);
     lamp->SetActive(true);
   }
 }

@@ -107,7 +107,7 @@ struct QuadStyle {
   FillOrigin fillOrigin = FillOrigin::Default;
   bool fillClockwise = true;  // radial only
   // Without a fill, only this piece of the rectangle is drawn (x0, y0, x1, y1 of its own
-  // 0..1 space, y down), its picture with it: pieces cut at the same fractions meet exactly.
+  // 0..1 space, y down), its picture with it: a sprite's trimmed part, for one.
   glm::vec4 piece{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
