@@ -43,7 +43,8 @@ struct FrameGl {
 
 // The app's whole frame (scene and HUD) at w x h timed in turn with the reference, the scene
 // held still. One untimed frame first so atlases and meshes of this view are made. Adds the
-// "draws" (with "draws2d", the 2D layer's) and "instances" counters of the last frame.
+// "draws" (with "draws2d", the 2D layer's), "instances" and "triangles" counters of the last
+// frame.
 inline void TimeAppFrame(benchmark::State& state, FrameGl& gl, int w, int h,
                          const char* oursCounter) {
   gl.device->SetSize(w, h);
@@ -58,6 +59,7 @@ inline void TimeAppFrame(benchmark::State& state, FrameGl& gl, int w, int h,
   state.counters["draws"] = st.drawCalls;
   state.counters["draws2d"] = st.draws2d;
   state.counters["instances"] = st.meshInstances;
+  state.counters["triangles"] = st.triangles;
 }
 
 }  // namespace bl::bench

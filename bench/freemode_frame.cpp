@@ -171,6 +171,7 @@ void BM_FreeModeFrameParts(benchmark::State& state) {
     gl->renderer->EndFrame();
   });
   state.counters["insets"] = static_cast<double>(insets.size());
+  state.counters["triangles"] = gl->renderer->stats().triangles;
   for (GameObject* o : insets) o->SetActive(true);
   SceneManager::Unload();
   GameConstants::enviormentNo = 1;

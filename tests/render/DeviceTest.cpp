@@ -86,6 +86,7 @@ TEST_F(DeviceTest, SeeThroughMeshesBlendOverWhatIsBehind) {
   EXPECT_LT(solid.b, 5);
   EXPECT_NEAR(glass.r, 128, 4);
   EXPECT_NEAR(glass.b, 128, 4);
+  EXPECT_EQ(renderer->stats().triangles, 2 * 12) << "two boxes, the pane and the wall";
 }
 
 TEST_F(DeviceTest, SharedMeshesUploadOnceAndMalformedOnesAreRefused) {

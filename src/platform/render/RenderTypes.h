@@ -131,6 +131,7 @@ struct FrameStats {
   int drawCalls = 0;
   int meshInstances = 0;  // drawn in colour passes, after culling
   int shadowInstances = 0;
+  int triangles = 0;  // 3D, every pass and view
   int culled = 0;
   int draws2d = 0;  // of drawCalls, the 2D layer's
   int quads2d = 0;

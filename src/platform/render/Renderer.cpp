@@ -317,6 +317,7 @@ void Renderer::Impl::DrawView(const CameraView& view) {
   if (view.clear == ClearMode::Sky) SkyBehind(view, viewProj);
   BlendedPass(lit);
   building.meshInstances += static_cast<int>(opaque.size() + blended.size());
+  building.triangles += meshPass.TakeTriangles();
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_CULL_FACE);
   glViewport(0, 0, width, height);

@@ -202,8 +202,10 @@ int MeshPass::DrawRuns(const std::vector<GlMesh>& meshes, const std::vector<Mesh
     if (!depthOnly)
       glVertexAttribPointer(GlMesh::kTint, 4, GL_FLOAT, GL_FALSE, stride,
                             reinterpret_cast<void*>(base + offsetof(GpuInstance, color)));
-    glDrawElementsInstanced(GL_TRIANGLES, depthOnly ? mesh.depthIndexCount() : mesh.indexCount(),
-                            GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(last - first));
+    const GLsizei indices = depthOnly ? mesh.depthIndexCount() : mesh.indexCount();
+    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(last - first));
+    triangles_ += indices / 3 * static_cast<int>(last - first);
     ++calls;
     first = last;
   }

@@ -48,6 +48,12 @@ class MeshPass {
   // keepOrder is set for back-to-front blending. Returns the draw calls made.
   int DrawLit(const std::vector<GlMesh>& meshes, const std::vector<MeshInstance>& all,
               const std::vector<uint32_t>& order, const LitParams& params);
+  // Triangles drawn since the last call.
+  int TakeTriangles() {
+    const int n = triangles_;
+    triangles_ = 0;
+    return n;
+  }
   int DrawDepth(const std::vector<GlMesh>& meshes, const std::vector<MeshInstance>& all,
                 const std::vector<uint32_t>& order, const glm::mat4& lightViewProjection);
 
@@ -73,6 +79,7 @@ class MeshPass {
   GLint depthLightViewProj_ = -1;
   GLuint instanceBuffer_ = 0;
   size_t capacity_ = 0;
+  int triangles_ = 0;
   std::vector<GpuInstance> scratch_;
 };
 
