@@ -80,7 +80,7 @@ inline constexpr int ShadowsDefault = ShadowsBaked;
 // How far the player sees, in metres (GraphicsQuality): 0 as far as the camera reaches (the
 // fog hides the town's edge at about 520 m), otherwise the fog closes in at that distance.
 inline constexpr std::string_view DrawDistance = "DrawDistance";
-inline constexpr int DrawDistanceNear = 200, DrawDistanceFar = 0;
+inline constexpr int DrawDistanceNear = 170, DrawDistanceFar = 0;
 inline constexpr int DrawDistanceDefault = DrawDistanceNear;
 
 // "BestStars" + level: the most stars a Career level has been driven for, 0 before it is won.

@@ -38,7 +38,7 @@ TEST_F(GraphicsSetting, ThePauseDialogCyclesTheShadowsAndTheLevelKeepsTheChoice)
   EXPECT_EQ(bl::RenderQuality::shadows, bl::gfx::ShadowMode::Off);
   EXPECT_EQ(Caption(), "SHADOWS: OFF");
   EXPECT_EQ(Caption("ViewButtonClicked"), "VIEW: NEAR");
-  EXPECT_EQ(bl::RenderQuality::drawDistance, 200.0f);
+  EXPECT_EQ(bl::RenderQuality::drawDistance, 170.0f);
   Tap("ObjectiveDialog/OkButtonClicked");
   Step(2);
   Tap("PauseButtonClicked");

@@ -52,13 +52,17 @@ TEST_F(GraphicsQualityTest, TheButtonCyclesOffBakedFullAndStoresIt) {
 
 TEST_F(GraphicsQualityTest, TheViewIsNearUntilThePlayerAsksForFar) {
   GraphicsQuality::Apply();
-  EXPECT_EQ(bl::RenderQuality::drawDistance, 200.0f) << "the default, for its frame cost";
+  EXPECT_EQ(bl::RenderQuality::drawDistance, 170.0f) << "the default, for its frame cost";
   EXPECT_EQ(GraphicsQuality::CycleDrawDistance(), keys::DrawDistanceFar);
   EXPECT_EQ(bl::RenderQuality::drawDistance, 0.0f) << "as far as the camera sees";
   EXPECT_STREQ(GraphicsQuality::DrawDistanceLabel(GraphicsQuality::DrawDistance()), "VIEW: FAR");
   bl::SettingsStore::SetInt(keys::DrawDistance, 37);
   GraphicsQuality::Apply();
-  EXPECT_EQ(bl::RenderQuality::drawDistance, 200.0f) << "a value the game never stores";
+  EXPECT_EQ(bl::RenderQuality::drawDistance, 170.0f) << "a value the game never stores";
+  bl::SettingsStore::SetInt(keys::DrawDistance, 200);
+  GraphicsQuality::Apply();
+  EXPECT_EQ(bl::RenderQuality::drawDistance, 170.0f) << "near as an older version stored it";
+  EXPECT_STREQ(GraphicsQuality::DrawDistanceLabel(GraphicsQuality::DrawDistance()), "VIEW: NEAR");
 }
 
 }  // namespace

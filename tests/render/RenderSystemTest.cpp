@@ -10,6 +10,7 @@
 #include "platform/render/Overlay.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneManager.h"
@@ -179,6 +180,37 @@ TEST_F(RenderSystemTest, CullingMaskHidesLayers) {
   EXPECT_TRUE(Reddish(Centre()));
   EXPECT_EQ(CountDiffering(0, 100, 320, 180, At(5, 175)),
             CountDiffering(0, 100, 320, 180, At(5, 175)));
+}
+
+TEST_F(RenderSystemTest, NothingPastTheFogsEndIsDrawn) {
+  TwoBoxScene();  // the red box about 4 m ahead
+  RenderSettings::fog.enabled = true;
+  RenderSettings::fog.start = 1.0f;
+  struct Case {
+    float fogEnd, drawDistance;
+    bool redDrawn;
+  } cases[] = {{10.0f, 0.0f, true},
+               {3.0f, 0.0f, false},
+               {3.0f, 200.0f, false},
+               {200.0f, 3.0f, false},
+               {200.0f, 0.0f, true}};
+  const float reach = RenderQuality::drawDistance;
+  GameObject* red = GameObject::Find("Red");
+  for (const Case& c : cases) {
+    RenderSettings::fog.end = c.fogEnd;
+    RenderQuality::drawDistance = c.drawDistance;
+    Draw();
+    const int seen = renderer->stats().meshInstances;
+    red->SetActive(false);
+    Draw();
+    red->SetActive(true);
+    EXPECT_EQ(seen - renderer->stats().meshInstances, c.redDrawn ? 1 : 0)
+        << "fog ends at " << c.fogEnd << " m, view " << c.drawDistance << " m";
+  }
+  RenderQuality::drawDistance = reach;
+  RenderSettings::fog.enabled = false;
+  Draw();
+  EXPECT_TRUE(Reddish(Centre())) << "without fog the camera's own far clip holds";
 }
 
 TEST_F(RenderSystemTest, CustomMeshesDrawAndBrokenOnesAreSkipped) {

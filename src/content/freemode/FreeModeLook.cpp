@@ -164,8 +164,9 @@ void ApplyEnvironment(Environment e, const levelfile::LevelData& data, GameObjec
   bl::RenderSettings::ambientLight = {0.13f, 0.15f, 0.24f};
   bl::RenderSettings::fog.enabled = true;
   bl::RenderSettings::fog.color = {0.05f, 0.07f, 0.13f};
-  bl::RenderSettings::fog.start = 60.0f;
-  bl::RenderSettings::fog.end = 360.0f;
+  // The dark closes in: beyond 150 m the town is all night, and none of it is drawn.
+  bl::RenderSettings::fog.start = 50.0f;
+  bl::RenderSettings::fog.end = 150.0f;
   Sky({0.01f, 0.02f, 0.06f}, {0.07f, 0.09f, 0.18f});
   LightLamps(data, world);
   Headlights();

@@ -336,9 +336,11 @@ Renderer::Impl::PixelRect Renderer::Impl::ViewRect(const CameraView& view) const
 
 void Renderer::Impl::SortVisible(const CameraView& view, const Frustum& frustum,
                                  const glm::vec3& camForward, float pixelsPerMetre) {
-  opaque.clear();
-  blended.clear();
-  patches.clear();
+  // Room for all of the frame at once: what comes into view later grows nothing mid-drive.
+  for (auto* list : {&opaque, &blended, &patches}) {
+    list->clear();
+    list->reserve(instances.size());
+  }
   const bool baked = ShadowsAre(ShadowMode::Baked);
   sortKeys.resize(instances.size());
   for (uint32_t i = 0; i < instances.size(); ++i) {
@@ -403,6 +405,7 @@ void Renderer::Impl::ShadowPass(const CameraView& view, float aspect, float pixe
   const Frustum shadowed(ViewMath::Projection(slice, aspect) *
                          ViewMath::View(view.position, view.rotation));
   casters.clear();
+  casters.reserve(instances.size());
   for (uint32_t i = 0; i < instances.size(); ++i) {
     const MeshInstance& in = instances[i];
     if (!in.castShadows || !(in.layerBit & view.cullingMask) || in.color.a < 0.5f) continue;

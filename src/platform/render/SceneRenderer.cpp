@@ -40,6 +40,10 @@ void SceneRenderer::Draw(gfx::Renderer& renderer) {
     fog.start = std::min(fog.start, 0.5f * reach);
   }
   renderer.SetFog(fog);
+  // Past the fog's end there is nothing to see but fog, and what is drawn there costs as
+  // much as anything nearer: no camera looks further.
+  const float seen =
+      fog.enabled && (reach <= 0.0f || fog.end < reach) ? std::max(fog.end, 0.0f) : reach;
 
   for (MeshRenderer* mr : MeshRenderer::Live()) {
     GameObject& go = mr->gameObject();
@@ -57,7 +61,7 @@ void SceneRenderer::Draw(gfx::Renderer& renderer) {
   for (Camera* cam : Camera::DrawOrder()) {
     if (!g_lastCamera) g_lastCamera = cam;
     gfx::CameraView view = cam->View();
-    if (reach > 0.0f) view.farClip = std::max(std::min(view.farClip, reach), view.nearClip + 1.0f);
+    if (seen > 0.0f) view.farClip = std::max(std::min(view.farClip, seen), view.nearClip + 1.0f);
     renderer.RenderView(view);
   }
 }
