@@ -150,5 +150,36 @@ TEST_F(RendererTest, ShadowPatchesDarkenOnceAndOnlyWhenShadowsAreBaked) {
   }
 }
 
+TEST_F(RendererTest, RoundShapesSmallOnScreenDrawWithFewerFacets) {
+  auto triangles = [](const gfx::MeshData& m) { return static_cast<int>(m.indices.size() / 3); };
+  const int sphere = triangles(gfx::Primitives::Sphere());
+  const int cylinder = triangles(gfx::Primitives::Cylinder());
+  gfx::DirectionalLight sun;
+  sun.shadows = false;  // the shadow map's pass would count them again
+  Begin();
+  renderer->SetLight(sun);
+  renderer->DrawMesh(renderer->Builtin(BuiltinMesh::Sphere), At3({0, 0.5f, 30}), {1, 0, 0, 1});
+  renderer->DrawMesh(renderer->Builtin(BuiltinMesh::Cylinder), At3({1.5f, 0.5f, 30}), {0, 0, 1, 1});
+  renderer->RenderView(FrontCamera());  // 35 m away: a few pixels across
+  renderer->EndFrame();
+  const int far = renderer->stats().triangles;
+  EXPECT_GT(far, 0);
+  EXPECT_LT(far, (sphere + cylinder) / 2);
+  ASSERT_TRUE(device->ReadPixels(pixels));
+  EXPECT_GT(CountDiffering(0, 0, 320, 180, At(160, 10)), 4) << "still drawn";
+
+  // The same frame seen again from close by: the second view draws them whole.
+  Begin();
+  renderer->SetLight(sun);
+  renderer->DrawMesh(renderer->Builtin(BuiltinMesh::Sphere), At3({0, 0.5f, 30}), {1, 0, 0, 1});
+  renderer->DrawMesh(renderer->Builtin(BuiltinMesh::Cylinder), At3({1.5f, 0.5f, 30}), {0, 0, 1, 1});
+  renderer->RenderView(FrontCamera());
+  gfx::CameraView near = FrontCamera();
+  near.position.z = 27.0f;
+  renderer->RenderView(near);
+  renderer->EndFrame();
+  EXPECT_EQ(renderer->stats().triangles, far + sphere + cylinder);
+}
+
 }  // namespace
 }  // namespace bl::test

@@ -31,6 +31,9 @@ struct Renderer::Impl {
   };
   std::unordered_map<const MeshData*, SharedMesh> sharedMeshes;
   MeshId builtins[kBuiltinMeshCount] = {};
+  // Fewer facets for the round builtins when they are small on screen (none for the others).
+  MeshId coarse[kBuiltinMeshCount] = {};
+  std::vector<uint32_t> coarsened;  // instances drawn coarse in this view
   MeshPass meshPass;
   ShadowMap shadowMap;
   SkyPass sky;
@@ -122,6 +125,30 @@ struct Renderer::Impl {
            2.0f * radius * pixelsPerMetre < kSpeckPixels * distance;
   }
   static constexpr float kSpeckPixels = 1.0f;
+  // Below this many pixels across, ten facets round a silhouette to within a pixel.
+  static constexpr float kCoarsePixels = 32.0f;
+
+  // Round builtins small in this view take their coarse mesh; RestoreCoarsened puts them
+  // back, as the next view may see them bigger. A sphere's triangles cost the rasteriser's
+  // calling thread the same however few pixels they cover.
+  void Coarsen(uint32_t i, float distance, float pixelsPerMetre) {
+    MeshInstance& in = instances[i];
+    if (pixelsPerMetre <= 0.0f ||
+        2.0f * in.sphere.w * pixelsPerMetre >= kCoarsePixels * std::max(distance, 1e-3f))
+      return;
+    for (int k = 0; k < kBuiltinMeshCount; ++k)
+      if (coarse[k] != kNoMesh && in.mesh == builtins[k]) {
+        in.mesh = coarse[k];
+        coarsened.push_back(i);
+        return;
+      }
+  }
+  void RestoreCoarsened() {
+    for (uint32_t i : coarsened)
+      for (int k = 0; k < kBuiltinMeshCount; ++k)
+        if (coarse[k] != kNoMesh && instances[i].mesh == coarse[k]) instances[i].mesh = builtins[k];
+    coarsened.clear();
+  }
   static constexpr float kFloorKey = 1e7f;
 
   // A shadow texel no finer than needed: halve the map while it keeps 1.4 texels per row of
@@ -197,6 +224,10 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options, std::
       return nullptr;
     }
   }
+  impl->coarse[static_cast<int>(BuiltinMesh::Cylinder)] =
+      impl->AddMesh(Primitives::Cylinder(10), &why);
+  impl->coarse[static_cast<int>(BuiltinMesh::Sphere)] =
+      impl->AddMesh(Primitives::Sphere(10, 7), &why);
   if (!options.fontPath.empty()) {
     impl->font = Font::Load(options.fontPath, &why);
     if (!impl->font) LogError("Text will not be drawn: " + why);
@@ -318,6 +349,7 @@ void Renderer::Impl::DrawView(const CameraView& view) {
   BlendedPass(lit);
   building.meshInstances += static_cast<int>(opaque.size() + blended.size());
   building.triangles += meshPass.TakeTriangles();
+  RestoreCoarsened();
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_CULL_FACE);
   glViewport(0, 0, width, height);
@@ -361,6 +393,7 @@ void Renderer::Impl::SortVisible(const CameraView& view, const Frustum& frustum,
       ++building.culled;
       continue;
     }
+    Coarsen(i, distance, pixelsPerMetre);
     if (in.shadowPatch)
       patches.push_back(i);
     else if (in.color.a < 0.999f)
