@@ -52,8 +52,8 @@ void VehicleStandardInput::Start() {
   isneutral = false;
   PauseMenuScript::ok = false;
   auto* level = bl::GameObject::FindObjectOfType<GameplayScript>();
-  inLevel_ =
-      level && !dynamic_cast<FreeModeScript*>(level) && IsMode(level->curentMode, GameMode::Career);
+  freeDriving_ = dynamic_cast<FreeModeScript*>(level) != nullptr;
+  inLevel_ = level && !freeDriving_ && IsMode(level->curentMode, GameMode::Career);
 }
 
 bool VehicleStandardInput::levelStarted() {
@@ -105,8 +105,11 @@ VehicleStandardInput::DriveInputs VehicleStandardInput::OnScreenInputs() const {
   DriveInputs in;
   in.steering = bl::ClampFinite(MySteerInput, -1.0f, 1.0f);
   const int mode = bl::SettingsStore::GetInt(keys::CurrentMode, keys::CurrentModeDefault);
-  // Outside Career mode the bus always has its foot down.
-  in.throttle = IsMode(mode, GameMode::Career) ? bl::ClampFinite(MyRaceInput, 0.0f, 1.0f) : 1.0f;
+  // Outside Career mode the bus always has its foot down. Free driving is on the pedals,
+  // whichever mode the store still names from the last level played.
+  in.throttle = freeDriving_ || IsMode(mode, GameMode::Career)
+                    ? bl::ClampFinite(MyRaceInput, 0.0f, 1.0f)
+                    : 1.0f;
   in.brake = bl::ClampFinite(-MyRaceInput, 0.0f, 1.0f);
   in.handbrake = bl::ClampFinite(MyHandbrakeInput, 0.0f, 1.0f);
   return in;
@@ -162,6 +165,8 @@ void VehicleStandardInput::FixedUpdate() {
   if (kDesktopControls) ApplyDesktopAxes(in);
   // Driving off before the objective's OK would dodge the clock.
   if (Held()) in = DriveInputs{};
+  // No engine, no drive: in free driving the keys wait for the start as the pedals do.
+  if (freeDriving_ && !isneutral) in.throttle = in.brake = 0.0f;
   const bool control =
       bl::Input::GetKey(bl::Key::LeftControl) || bl::Input::GetKey(bl::Key::RightControl);
   const float v = target->forwardSpeed();

@@ -76,4 +76,5 @@ class VehicleStandardInput : public bl::Behaviour {
   bool m_doReset = false;
   // The scene is a Career level (found once, at the start).
   bool inLevel_ = false;
+  bool freeDriving_ = false;  // in the "FreeMode" scene, whatever mode was played last
 };

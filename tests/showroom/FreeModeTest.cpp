@@ -21,6 +21,7 @@
 #include "gameplay/FreeModeScript.h"
 #include "gameplay/GameConstants.h"
 #include "gameplay/SettingsKeys.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/vehicle/AIDriver.h"
@@ -94,6 +95,27 @@ TEST_F(FreeModeTest, TheChosenBusIsDrivenAndChasedAndTheCameraButtonStillCycles)
   const glm::vec3 bus = Obj("Truck3/com").transform().position();
   const glm::vec3 cam = Obj("Main Camera").transform().position();
   EXPECT_NEAR(glm::length(glm::vec2(bus.x - cam.x, bus.z - cam.z)), 16.0f, 0.5f);
+}
+
+TEST_F(FreeModeTest, TheBusWaitsForItsEngineWhicheverModeWasPlayedLast) {
+  // A Destruction level played last: that mode's bus drives with its foot always down.
+  bl::SettingsStore::SetInt(keys::CurrentMode, 2);
+  Enter(1, 1);
+  Tap("ObjectiveDialog/OkButtonClicked");
+  Step(2);
+  auto at = [&] { return Obj("Truck1/com").transform().position(); };
+  const glm::vec3 start = at();
+  Seconds(3.0f);
+  EXPECT_LT(glm::distance(at(), start), 0.5f) << "nothing pressed";
+  bl::Input::SetAxisOverride("Vertical", 1.0f);
+  Seconds(3.0f);
+  EXPECT_LT(glm::distance(at(), start), 0.5f) << "the throttle key with the engine off";
+  EXPECT_TRUE(Active("startEngin")) << "and the prompt still says why";
+  Tap("startEngin");
+  Seconds(3.0f);
+  EXPECT_GT(glm::distance(at(), start), 3.0f) << "the same key once the engine runs";
+  bl::Input::ClearAxisOverride("Vertical");
+  EXPECT_EQ(bl::SettingsStore::GetInt(keys::CurrentMode, 0), 2) << "the stored mode is left alone";
 }
 
 TEST_F(FreeModeTest, NightLightsTheLampsAndTheHeadlightsAndEmptiesTheRoadsAndDayDoesNot) {
