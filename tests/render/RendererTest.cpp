@@ -156,11 +156,15 @@ TEST_F(RendererTest, RoundShapesSmallOnScreenDrawWithFewerFacets) {
   const int cylinder = triangles(gfx::Primitives::Cylinder());
   gfx::DirectionalLight sun;
   sun.shadows = false;  // the shadow map's pass would count them again
-  Begin();
-  renderer->SetLight(sun);
-  renderer->DrawMesh(renderer->Builtin(BuiltinMesh::Sphere), At3({0, 0.5f, 30}), {1, 0, 0, 1});
-  renderer->DrawMesh(renderer->Builtin(BuiltinMesh::Cylinder), At3({1.5f, 0.5f, 30}), {0, 0, 1, 1});
-  renderer->RenderView(FrontCamera());  // 35 m away: a few pixels across
+  auto frame = [&] {
+    Begin();
+    renderer->SetLight(sun);
+    renderer->DrawMesh(renderer->Builtin(BuiltinMesh::Sphere), At3({0, 0.5f, 30}), {1, 0, 0, 1});
+    renderer->DrawMesh(renderer->Builtin(BuiltinMesh::Cylinder), At3({1.5f, 0.5f, 30}),
+                       {0, 0, 1, 1});
+    renderer->RenderView(FrontCamera());  // 35 m away: a few pixels across
+  };
+  frame();
   renderer->EndFrame();
   const int far = renderer->stats().triangles;
   EXPECT_GT(far, 0);
@@ -169,11 +173,7 @@ TEST_F(RendererTest, RoundShapesSmallOnScreenDrawWithFewerFacets) {
   EXPECT_GT(CountDiffering(0, 0, 320, 180, At(160, 10)), 4) << "still drawn";
 
   // The same frame seen again from close by: the second view draws them whole.
-  Begin();
-  renderer->SetLight(sun);
-  renderer->DrawMesh(renderer->Builtin(BuiltinMesh::Sphere), At3({0, 0.5f, 30}), {1, 0, 0, 1});
-  renderer->DrawMesh(renderer->Builtin(BuiltinMesh::Cylinder), At3({1.5f, 0.5f, 30}), {0, 0, 1, 1});
-  renderer->RenderView(FrontCamera());
+  frame();
   gfx::CameraView near = FrontCamera();
   near.position.z = 27.0f;
   renderer->RenderView(near);

@@ -33,7 +33,8 @@ struct Renderer::Impl {
   MeshId builtins[kBuiltinMeshCount] = {};
   // Fewer facets for the round builtins when they are small on screen (none for the others).
   MeshId coarse[kBuiltinMeshCount] = {};
-  std::vector<uint32_t> coarsened;  // instances drawn coarse in this view
+  // Instances drawn coarse in this view, with the mesh they go back to.
+  std::vector<std::pair<uint32_t, MeshId>> coarsened;
   MeshPass meshPass;
   ShadowMap shadowMap;
   SkyPass sky;
@@ -138,15 +139,13 @@ struct Renderer::Impl {
       return;
     for (int k = 0; k < kBuiltinMeshCount; ++k)
       if (coarse[k] != kNoMesh && in.mesh == builtins[k]) {
+        coarsened.push_back({i, in.mesh});
         in.mesh = coarse[k];
-        coarsened.push_back(i);
         return;
       }
   }
   void RestoreCoarsened() {
-    for (uint32_t i : coarsened)
-      for (int k = 0; k < kBuiltinMeshCount; ++k)
-        if (coarse[k] != kNoMesh && instances[i].mesh == coarse[k]) instances[i].mesh = builtins[k];
+    for (const auto& [i, mesh] : coarsened) instances[i].mesh = mesh;
     coarsened.clear();
   }
   static constexpr float kFloorKey = 1e7f;
