@@ -118,6 +118,30 @@ TEST_F(FreeModeTest, TheBusWaitsForItsEngineWhicheverModeWasPlayedLast) {
   EXPECT_EQ(bl::SettingsStore::GetInt(keys::CurrentMode, 0), 2) << "the stored mode is left alone";
 }
 
+// The same with a game controller: its trigger is the throttle, its Start the ignition key I.
+TEST_F(FreeModeTest, TheControllersTriggerWaitsForItsStartButton) {
+  Enter(1, 1);
+  Tap("ObjectiveDialog/OkButtonClicked");
+  Step(2);
+  auto at = [&] { return Obj("Truck1/com").transform().position(); };
+  auto frames = [&](int n, std::initializer_list<bl::InputEvent> events) {
+    for (int i = 0; i < n; ++i) {
+      bl::Input::BeginFrame(kDt);
+      for (const bl::InputEvent& e : events) bl::Input::Handle(e);
+      Step(1);
+    }
+  };
+  const glm::vec3 start = at();
+  frames(180, {bl::InputEvent::Stick(0, bl::InputEvent::Axis::RightTrigger, 1.0f)});
+  EXPECT_LT(glm::distance(at(), start), 0.5f) << "the trigger with the engine off";
+  frames(1, {bl::InputEvent::KeyDown(bl::Key::I)});
+  frames(1, {bl::InputEvent::KeyUp(bl::Key::I)});
+  EXPECT_FALSE(Active("startEngin")) << "Start started the engine";
+  frames(180, {bl::InputEvent::Stick(0, bl::InputEvent::Axis::RightTrigger, 1.0f)});
+  EXPECT_GT(glm::distance(at(), start), 3.0f) << "the trigger once the engine runs";
+  bl::Input::Reset();
+}
+
 TEST_F(FreeModeTest, NightLightsTheLampsAndTheHeadlightsAndEmptiesTheRoadsAndDayDoesNot) {
   Enter(1, 2);
   EXPECT_TRUE(Active("StreetLights"));
